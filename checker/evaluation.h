@@ -1,0 +1,86 @@
+// evaluation.h: the evaluation of one parsed item and the answer built from
+// it.
+//
+// One Evaluation serves the whole run; evaluateItem resets it first, so an
+// answer never depends on what was typed before.
+#pragma once
+
+#include <string>
+
+#include "checker/parser.h"
+#include "checker/tables.h"
+#include "gamedata/config.h"
+
+// The difficulty a drop needs.
+using Difficulty = int;
+constexpr Difficulty kNormal = 0;
+constexpr Difficulty kNightmare = 1;
+constexpr Difficulty kHell = 2;
+
+// The three sections of one answer.
+struct ItemReport {
+  std::string results;       // verdict and reason
+  std::string itemInfo;      // qlvls of the parts
+  std::string locationInfo;  // drop estimate; empty for an invalid item
+};
+
+constexpr const char* kNoneName = "none";
+
+struct Evaluation {
+  bool comboConflict = false;
+  bool isUnique = false;
+  bool isBareBase = false;  // a base item typed without prefix or suffix
+  bool prefixFitsBase = false;
+  bool suffixFitsBase = false;
+  bool hasPrefix = false;
+  bool hasSuffix = false;
+  std::string displayName;
+  std::string prefixName = kNoneName;
+  std::string baseName = kNoneName;
+  std::string suffixName = kNoneName;
+  int prefixQlvl = 0;
+  int suffixQlvl = 0;  // the spell's staffQlvl for a spell suffix
+  int prefixComboGroup = 0;
+  int suffixComboGroup = 0;
+  ItemClass baseClass = kClassOther;
+  int baseQlvl = 0;
+  OccursMask prefixOccurs = 0;
+  OccursMask suffixOccurs = 0;
+  bool valid = false;
+  int requiredMlvl = 0;  // -1: no monster can drop the item
+  Difficulty difficulty = kNormal;
+  bool qlvlSpreadOk = false;
+  ItemReport report;
+};
+
+// Fills `evaluation` for `item`: copies names and values out of `tables`,
+// builds the display name and applies the qlvl spread, class fit and
+// combination rules, then sets the verdict. REQUIRES: the indices of `item`
+// name existing entries, as parseItemName yields them.
+void evaluateRules(Evaluation& evaluation, const GameTables& tables,
+                   const ParsedItem& item);
+
+// The steps of evaluateRules, in their order.
+void resetEvaluation(Evaluation& evaluation);
+void buildDisplayName(Evaluation& evaluation);
+void checkQlvlSpread(Evaluation& evaluation);
+void checkClassFit(Evaluation& evaluation);
+void checkCombination(Evaluation& evaluation);
+void decideValidity(Evaluation& evaluation);
+
+// For a valid item, sets requiredMlvl (-1 when no difficulty allows the
+// drop) and difficulty from the qlvls and the two difficulty bonuses.
+void estimateDrop(Evaluation& evaluation, const GameTables& tables);
+
+// Returns the earliest dungeon level on which an available monster or boss
+// of at least `requiredMlvl` lives; 16 when there is none.
+int findEarliestLevel(const GameTables& tables, int requiredMlvl);
+
+// Writes the three sections of evaluation.report.
+void buildReport(Evaluation& evaluation, const GameTables& tables,
+                 GameVersion gameVersion);
+
+// Runs evaluateRules, estimateDrop and buildReport, and returns a copy of the
+// report.
+ItemReport evaluateItem(Evaluation& evaluation, const GameTables& tables,
+                        GameVersion gameVersion, const ParsedItem& item);

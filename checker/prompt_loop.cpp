@@ -1,0 +1,64 @@
+// prompt_loop.cpp: the checker's dialogue.
+#include "checker/prompt_loop.h"
+
+#include "gamedata/text_file.h"
+
+namespace {
+
+// Appends one answer to the log and flushes it, so that no answer is lost
+// when the console is closed. A failure is reported once and ends logging.
+void logAnswer(AnswerLog& log, const ItemReport& report, std::FILE* out) {
+  if (!log.enabled) return;
+  bool ok = writeCrLfText(log.file, report.results) &&
+            writeCrLfText(log.file, report.itemInfo) &&
+            writeCrLfText(log.file, report.locationInfo) &&
+            std::fflush(log.file) == 0;
+  if (ok) return;
+  printText(out, "\nunable to write " + log.path + "\n");
+  closeAnswerLog(log);
+}
+
+}  // namespace
+
+bool readTypedLine(std::FILE* in, std::string& line) {
+  line.clear();
+  int c = std::getc(in);
+  if (c == EOF) return false;
+  while (c != EOF && c != '\n') {
+    line += static_cast<char>(c);
+    c = std::getc(in);
+  }
+  if (c == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
+  return true;
+}
+
+void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
+  ParsedItem item;
+  std::string message;
+  if (!parseItemName(run.tables, line, item, message)) {
+    printText(out, message);
+    return;
+  }
+  ItemReport report = evaluateItem(run.evaluation, run.tables,
+                                   run.config.gameVersion, item);
+  printText(out, report.results);
+  if (run.config.showItemInfo) printText(out, report.itemInfo);
+  if (run.config.showLocation) printText(out, report.locationInfo);
+  logAnswer(run.log, report, out);
+}
+
+int runPromptLoop(CheckerRun& run, std::FILE* in, std::FILE* out) {
+  std::string line;
+  for (;;) {
+    printText(out, "\nWhat is the item you want ZOLT to check? "
+                   "(Type exit to close ZOLT)\nZOLT: ");
+    std::fflush(out);
+    // The end of input ends the run as "exit" does.
+    if (!readTypedLine(in, line) || line == "exit") break;
+    answerLine(run, line, out);
+  }
+  printText(out, "\nThank-you for using ZOLT!\n");
+  std::fflush(out);
+  closeAnswerLog(run.log);
+  return 0;
+}

@@ -1,0 +1,20 @@
+// prompt_loop.h: asks for item names and answers them until "exit".
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "checker/startup.h"
+
+// Reads one line from `in` into `line`, dropping its line end (LF or CR LF).
+// A last line without a line end counts. Returns false at end of input when
+// no character was read.
+bool readTypedLine(std::FILE* in, std::string& line);
+
+// Answers one typed line: the parser's message, or the answer's sections as
+// the switches say, and all three to the log.
+void answerLine(CheckerRun& run, std::string& line, std::FILE* out);
+
+// Prompts and answers until "exit" or the end of input, then prints the
+// farewell and closes the log. Returns the exit status, 0.
+int runPromptLoop(CheckerRun& run, std::FILE* in, std::FILE* out);

@@ -1,0 +1,97 @@
+// tables.h: the checker's in-memory copies of the game tables.
+//
+// Filled once at start-up by extractGameTables, in table order; row i of each
+// array is row i of the game's table. Names are kept lower-cased: matching
+// ignores the case of ASCII letters, and every name an answer shows has been
+// matched first.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "gamedata/config.h"
+#include "gamedata/records.h"
+#include "gamedata/version_profile.h"
+
+// The class of a base item: 0 other, 1 weapon, 2 bow, 3 shield, 4 armor,
+// 5 staff, 6 jewelry (the item type groups).
+using ItemClass = int;
+constexpr ItemClass kClassOther = 0;
+constexpr ItemClass kClassWeapon = 1;
+constexpr ItemClass kClassBow = 2;
+constexpr ItemClass kClassShield = 3;
+constexpr ItemClass kClassArmor = 4;
+constexpr ItemClass kClassStaff = 5;
+constexpr ItemClass kClassJewelry = 6;
+
+// The classes of base item on which an affix can occur, one bit each.
+using OccursMask = uint32_t;
+constexpr OccursMask kOccursBow = 0x01;
+constexpr OccursMask kOccursJewelry = 0x02;
+constexpr OccursMask kOccursWeapon = 0x04;
+constexpr OccursMask kOccursStaff = 0x08;
+constexpr OccursMask kOccursArmor = 0x10;
+constexpr OccursMask kOccursShield = 0x20;
+
+// Returns the bit that lets an affix occur on `itemClass`; 0 for other.
+OccursMask classFitBit(ItemClass itemClass);
+
+struct AffixEntry {
+  std::string name;
+  int qlvl = 0;
+  int comboGroup = 0;
+  OccursMask occursMask = 0;
+};
+
+struct BaseItemEntry {
+  std::string name;
+  int qlvl = 0;
+  ItemClass itemClass = kClassOther;
+};
+
+struct UniqueItemEntry {
+  std::string name;
+  int qlvl = 0;
+};
+
+struct MonsterEntry {
+  std::string name;
+  int mlvl = 0;
+  int firstLevel = 0;  // first dungeon level of the monster type
+  int available = 0;   // raw availability byte; 0 = not activated
+};
+
+struct BossEntry {
+  std::string name;
+  int mlvl = 0;       // the boss's base type's mlvl plus 4
+  int level = 0;      // the dungeon level on which it appears
+  int available = 0;  // 0 = the boss never appears
+};
+
+struct SpellEntry {
+  std::string name;
+  int staffQlvl = 0;  // qlvl of a staff that carries the spell
+};
+
+struct GameTables {
+  std::array<AffixEntry, kPrefixRows> prefixes;
+  std::array<AffixEntry, kSuffixRows> suffixes;
+  std::array<BaseItemEntry, kCheckerItemRows> baseItems;
+  std::array<UniqueItemEntry, kUniqueItemRows> uniqueItems;
+  std::array<MonsterEntry, kMonsterRows> monsters;
+  std::array<BossEntry, kUniqueMonsterRows> bosses;
+  std::array<SpellEntry, kSpellRows> spells;
+  int nightmareBonus = 0;
+  int hellBonus = 0;
+};
+
+// Lowers the ASCII capitals A to Z of `text` in place; other bytes stay.
+void lowerAscii(std::string& text);
+
+// Opens the game executable at config.gameExePath and fills `tables` from
+// it, printing each table's caption and one flushed dot per entry to
+// `progress`. Returns false, printing nothing and leaving `tables` as they
+// were, only when the file cannot be opened.
+bool extractGameTables(const Config& config, const VersionProfile& profile,
+                       GameTables& tables, std::FILE* progress);

@@ -1,0 +1,119 @@
+// run.cpp: each report is created, filled row by row and closed in turn.
+#include "dumper/run.h"
+
+#include <string>
+
+#include "dumper/rows.h"
+#include "gamedata/config.h"
+#include "gamedata/exe_reader.h"
+#include "gamedata/text_file.h"
+
+namespace {
+
+struct DumpContext {
+  GameExeReader reader;
+  VersionProfile profile;
+  std::string path;  // the configured executable path, as written
+};
+
+void printMessage(std::FILE* out, const std::string& text) {
+  std::fwrite(text.data(), 1, text.size(), out);
+}
+
+std::string affixReport(DumpContext& c) {
+  std::string text = affixReportHeading(c.path) + prefixSectionHeading();
+  const int64_t prefixes = c.profile.prefixTableOffset;
+  walkRecords(prefixes, kPrefixRows, AffixRecord::kSize,
+              [&](int, int64_t r) { writeAffixRow(c.reader, r, text); });
+  text += suffixSectionHeading();
+  walkRecords(prefixes + kSuffixTableSkip, kSuffixRows, AffixRecord::kSize,
+              [&](int, int64_t r) { writeAffixRow(c.reader, r, text); });
+  return text;
+}
+
+std::string itemReport(DumpContext& c) {
+  std::string text = itemReportHeading(c.path);
+  walkRecords(c.profile.itemTableOffset, kDumperItemRows, ItemRecord::kSize,
+              [&](int, int64_t r) { writeItemRow(c.reader, r, text); });
+  return text;
+}
+
+std::string uniqueItemReport(DumpContext& c) {
+  std::string text = uniqueItemReportHeading(c.path);
+  walkRecords(c.profile.uniqueItemTableOffset, kUniqueItemRows,
+              UniqueItemRecord::kSize,
+              [&](int, int64_t r) { writeUniqueItemRow(c.reader, r, text); });
+  return text;
+}
+
+std::string monsterReport(DumpContext& c) {
+  std::string text = monsterReportHeading(c.path);
+  walkRecords(c.profile.monsterTableOffset, kMonsterRows, MonsterRecord::kSize,
+              [&](int row, int64_t r) {
+                writeMonsterRow(c.reader, c.profile, r, row, text);
+              });
+  return text;
+}
+
+std::string uniqueMonsterReport(DumpContext& c) {
+  std::string text = uniqueMonsterReportHeading(c.path);
+  walkRecords(c.profile.uniqueMonsterTableOffset, kUniqueMonsterRows,
+              UniqueMonsterRecord::kSize, [&](int, int64_t r) {
+                writeUniqueMonsterRow(c.reader, c.profile, r, text);
+              });
+  return text;
+}
+
+// Creates `fileName`, writes the report that `build` makes and closes it.
+// Prints the failure and returns false when creating, writing or closing
+// fails.
+bool writeReport(DumpContext& c, const std::string& fileName,
+                 std::string (*build)(DumpContext&), std::FILE* out) {
+  std::FILE* file = createTextFile(fileName);
+  if (file == nullptr) {
+    printMessage(out, "Error creating " + fileName);
+    return false;
+  }
+  bool written = writeCrLfText(file, build(c));
+  bool closed = std::fclose(file) == 0;
+  if (!written || !closed) {
+    printMessage(out, "Error writing " + fileName);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int runDumper(std::FILE* out) {
+  Config config;
+  if (!readConfig(config, kDumperConfigFile, kDumperConfigLines)) {
+    printMessage(out, "Error opening Gorvu.cfg!\n");
+    return 1;
+  }
+  if (config.gameVersion == kUnknownVersion) {
+    printMessage(out, "Unknown 'Diablo Version' in Gorvu.cfg!\n");
+    return 1;
+  }
+  DumpContext c;
+  c.profile = selectVersionProfile(config.gameVersion);
+  c.path = config.gameExePath;
+  if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
+    printMessage(out, "Error accessing Diablo.exe!\n");
+    return 1;
+  }
+  const struct {
+    const char* fileName;
+    std::string (*build)(DumpContext&);
+  } reports[] = {
+      {"affixes.txt", affixReport},
+      {"items.txt", itemReport},
+      {"uniqitem.txt", uniqueItemReport},
+      {"monsters.txt", monsterReport},
+      {"bosses.txt", uniqueMonsterReport},
+  };
+  for (const auto& report : reports) {
+    if (!writeReport(c, report.fileName, report.build, out)) return 1;
+  }
+  return 0;
+}

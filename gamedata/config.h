@@ -1,0 +1,41 @@
+// config.h: the configuration file that both programs read at start-up.
+//
+// The file is plain text with DOS line ends, read as raw bytes. Line 2 names
+// the game version, line 4 the path of the game executable, and (checker only)
+// lines 5 and 6 end in the two screen switches.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The last digit of the game's version number; 0 when none is recognised.
+using GameVersion = int;
+constexpr GameVersion kUnknownVersion = 0;
+constexpr GameVersion kHellfire101 = 1;
+constexpr GameVersion kDiablo107 = 7;
+constexpr GameVersion kDiablo109 = 9;
+
+struct Config {
+  GameVersion gameVersion = kUnknownVersion;
+  std::string gameExePath;
+  bool showItemInfo = true;  // checker only
+  bool showLocation = true;  // checker only
+};
+
+// How many lines each program reads of its configuration file.
+constexpr int kCheckerConfigLines = 6;
+constexpr int kDumperConfigLines = 4;
+
+// The longest line piece that the reader takes at once, line end included;
+// a longer line is read as several lines.
+constexpr std::size_t kConfigLinePiece = 127;
+
+// Fills `config` from the text of a configuration file, reading `lineCount`
+// lines (4 or 6). Missing lines read as empty. Never fails.
+void parseConfigText(std::string_view text, int lineCount, Config& config);
+
+// Opens `fileName` for binary reading and fills `config` from its first
+// `lineCount` lines. Returns false, leaving `config` unchanged, when the file
+// cannot be opened or read (a directory counts as unreadable); true otherwise,
+// also when the version line names no known version.
+bool readConfig(Config& config, const std::string& fileName, int lineCount);

@@ -1,0 +1,212 @@
+// exe_reader_test.cpp: byte, pointer and name reads, walks and the
+// availability stride, on files built by the game file builder.
+#include "gamedata/exe_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "testsupport/game_file_builder.h"
+#include "tests/test_files.h"
+
+namespace {
+
+// A reader opened on `bytes`, written into a temporary folder.
+struct ReaderOnBytes {
+  TempDir dir;
+  GameExeReader reader;
+  ReaderOnBytes(const std::string& bytes, uint32_t delta) {
+    writeFileBytes(dir.file("game.exe"), bytes);
+    EXPECT_TRUE(openGameExe(reader, dir.file("game.exe"), delta));
+  }
+};
+
+}  // namespace
+
+TEST(ExeReaderTest, BytesAreLittleEndianAndZeroOutsideTheFile) {
+  ReaderOnBytes f(std::string("\x01\x02\x03\x84\xff", 5), 0);
+  EXPECT_EQ(5, f.reader.fileSize);
+  EXPECT_EQ(0x84030201u, readUint32At(f.reader, 0));
+  EXPECT_EQ(255, readByteAt(f.reader, 4));
+  EXPECT_EQ(0, readByteAt(f.reader, 5));
+  EXPECT_EQ(0, readByteAt(f.reader, -1));
+  EXPECT_EQ(0x000000ffu, readUint32At(f.reader, 4));  // runs off the end
+  EXPECT_EQ(0, readByteAt(f.reader, int64_t{1} << 40));
+}
+
+TEST(ExeReaderTest, Power256) {
+  EXPECT_EQ(1u, power256(-3));
+  EXPECT_EQ(1u, power256(0));
+  EXPECT_EQ(256u, power256(1));
+  EXPECT_EQ(65536u, power256(2));
+  EXPECT_EQ(16777216u, power256(3));
+}
+
+TEST(ExeReaderTest, PointersTranslatePerRelease) {
+  const struct { GameVersion version; uint32_t delta; } releases[] = {
+      {kHellfire101, 0x401600}, {kDiablo107, 0x402200}, {kDiablo109, 0x402200}};
+  for (const auto& r : releases) {
+    VersionProfile profile = selectVersionProfile(r.version);
+    EXPECT_EQ(r.delta, profile.imageBaseDelta);
+    GameExeReader reader;
+    reader.imageBaseDelta = profile.imageBaseDelta;
+    EXPECT_EQ(0x1234, toFileOffset(reader, r.delta + 0x1234));
+    EXPECT_EQ(-1, toFileOffset(reader, r.delta - 1));  // no wrap-around
+    EXPECT_EQ(-int64_t{r.delta}, toFileOffset(reader, 0));
+  }
+}
+
+TEST(ExeReaderTest, NamesEndAtZeroLineFeedFortyNineCharactersOrFileEnd) {
+  std::string bytes(32, '\0');
+  const int64_t delta = 0x402200;
+  auto addName = [&](int64_t field, const std::string& text) {
+    putUint32(bytes, field, static_cast<uint32_t>(bytes.size() + delta));
+    bytes += text;
+  };
+  addName(0, std::string("Reed Flail\0junk", 15));
+  addName(4, "Two\nLines" + std::string(1, '\0'));
+  addName(8, std::string(60, 'x') + '\0');
+  putUint32(bytes, 12, 0);  // a null pointer
+  std::string tail = "Cut by the end";
+  addName(16, tail);  // the last bytes of the file, no zero byte
+  ReaderOnBytes f(bytes, delta);
+  EXPECT_EQ("Reed Flail", readNameAt(f.reader, 0));
+  EXPECT_EQ("Two\n", readNameAt(f.reader, 4));
+  EXPECT_EQ(std::string(49, 'x'), readNameAt(f.reader, 8));
+  EXPECT_EQ("", readNameAt(f.reader, 12));
+  EXPECT_EQ(tail, readNameAt(f.reader, 16));
+  EXPECT_EQ("", readNameAt(f.reader, 1000));  // pointer field outside
+}
+
+TEST(ExeReaderTest, PointerBeyondTheEndGivesTheEmptyName) {
+  std::string bytes(8, '\0');
+  putUint32(bytes, 0, 0x402200 + 8);        // exactly at the end
+  putUint32(bytes, 4, 0xFFFFFFFFu);         // far beyond
+  ReaderOnBytes f(bytes, 0x402200);
+  EXPECT_EQ("", readNameAt(f.reader, 0));
+  EXPECT_EQ("", readNameAt(f.reader, 4));
+}
+
+TEST(ExeReaderTest, OpenFailsOnMissingFileAndDirectory) {
+  TempDir dir;
+  GameExeReader reader;
+  EXPECT_FALSE(openGameExe(reader, dir.file("absent.exe"), 0));
+  GameExeReader other;
+  EXPECT_FALSE(openGameExe(other, dir.path.string(), 0));
+  GameExeReader empty;
+  writeFileBytes(dir.file("empty.exe"), "");
+  ASSERT_TRUE(openGameExe(empty, dir.file("empty.exe"), 0));
+  EXPECT_EQ(0, readByteAt(empty, 0));
+  EXPECT_EQ("", readNameAt(empty, 0));
+}
+
+TEST(ExeReaderTest, WalkVisitsRowsByArithmetic) {
+  std::vector<std::pair<int, int64_t>> seen;
+  walkRecords(1000, 3, 48, [&](int row, int64_t record) {
+    seen.emplace_back(row, record);
+  });
+  const std::vector<std::pair<int, int64_t>> expected = {
+      {0, 1000}, {1, 1048}, {2, 1096}};
+  EXPECT_EQ(expected, seen);
+  EXPECT_EQ(int64_t{84} * 48, kSuffixTableSkip);
+}
+
+TEST(ExeReaderTest, ItemTypeGroups) {
+  const ItemGroup expected[] = {
+      ItemGroup::kOther,   ItemGroup::kWeapon, ItemGroup::kWeapon,
+      ItemGroup::kBow,     ItemGroup::kWeapon, ItemGroup::kShield,
+      ItemGroup::kArmor,   ItemGroup::kArmor,  ItemGroup::kArmor,
+      ItemGroup::kArmor,   ItemGroup::kStaff,  ItemGroup::kOther,
+      ItemGroup::kJewelry, ItemGroup::kJewelry, ItemGroup::kOther};
+  for (int type = 0; type < 15; ++type) {
+    EXPECT_EQ(expected[type], itemGroupOf(type)) << type;
+  }
+  EXPECT_EQ(ItemGroup::kOther, itemGroupOf(255));
+}
+
+TEST(ExeReaderTest, UnknownVersionGivesAProfileOfZeros) {
+  VersionProfile p = selectVersionProfile(kUnknownVersion);
+  EXPECT_EQ(0u, p.prefixTableOffset + p.itemTableOffset +
+                    p.uniqueItemTableOffset + p.monsterTableOffset +
+                    p.monsterAvailabilityOffset + p.monsterAvailabilityStride +
+                    p.uniqueMonsterTableOffset + p.spellTableOffset +
+                    p.imageBaseDelta + p.nightmareBonusOffset +
+                    p.hellBonusOffset);
+  EXPECT_EQ(4u, selectVersionProfile(kHellfire101).monsterAvailabilityStride);
+  EXPECT_EQ(1u, selectVersionProfile(kDiablo107).monsterAvailabilityStride);
+  EXPECT_EQ(1u, selectVersionProfile(kDiablo109).monsterAvailabilityStride);
+}
+
+// Every field and name of every table reads back from a builder-made file,
+// for each release, through the profile's offsets.
+class ExeReaderReleaseTest : public ::testing::TestWithParam<GameVersion> {};
+
+TEST_P(ExeReaderReleaseTest, ReadsEveryTable) {
+  GameFileRows rows;
+  rows.version = GetParam();
+  rows.prefixes.resize(kPrefixRows);
+  rows.prefixes[82] = {"Last Prefix", 9, 0x10, 0x01, 0x11, 7, 0};
+  rows.skippedAffix = {"Skipped", 1};
+  rows.suffixes = {{"First Suffix", 12, 0x11, 0, 0x01, 0x0a, 1}};
+  rows.items.resize(kDumperItemRows);
+  rows.items[155] = {"Extra Item", 13, 104, 0};
+  rows.uniqueItems = {{"Pale Orrery", 8}};
+  rows.monsters.resize(6);
+  rows.monsters[4].available = 0;
+  rows.monsters[5] = {"Grave Moth", 9, 14, 1};
+  rows.bosses = {{"Old Mossjaw", 5, 6, 1}};
+  rows.spells = {{"Ember Dart", 2}};
+  rows.nightmareBonus = 15;
+  rows.hellBonus = 30;
+  const VersionProfile p = selectVersionProfile(rows.version);
+  ReaderOnBytes f(buildGameFile(rows), p.imageBaseDelta);
+  GameExeReader& r = f.reader;
+
+  const int64_t lastPrefix = p.prefixTableOffset + 82 * 48;
+  EXPECT_EQ("Last Prefix", readNameAt(r, lastPrefix + AffixRecord::kNamePointer));
+  EXPECT_EQ(9, readByteAt(r, lastPrefix + AffixRecord::kQlvl));
+  EXPECT_EQ(0x10, readByteAt(r, lastPrefix + AffixRecord::kOccursBowJewelry));
+  EXPECT_EQ(0x01, readByteAt(r, lastPrefix + AffixRecord::kOccursWeaponStaff));
+  EXPECT_EQ(0x11, readByteAt(r, lastPrefix + AffixRecord::kOccursArmorShield));
+  EXPECT_EQ(7, readByteAt(r, lastPrefix + AffixRecord::kComboGroup));
+  EXPECT_EQ(0, readByteAt(r, lastPrefix + AffixRecord::kNotCursed));
+  EXPECT_EQ("Skipped", readNameAt(r, p.prefixTableOffset + 83 * 48));
+  const int64_t suffix = p.prefixTableOffset + kSuffixTableSkip;
+  EXPECT_EQ("First Suffix", readNameAt(r, suffix));
+  EXPECT_EQ(12, readByteAt(r, suffix + AffixRecord::kQlvl));
+  EXPECT_EQ(0x0a, readByteAt(r, suffix + AffixRecord::kComboGroup));
+
+  const int64_t item = p.itemTableOffset + 155 * ItemRecord::kSize;
+  EXPECT_EQ("Extra Item", readNameAt(r, item + ItemRecord::kNamePointer));
+  EXPECT_EQ(13, readByteAt(r, item + ItemRecord::kItemType));
+  EXPECT_EQ(104, readByteAt(r, item + ItemRecord::kQlvl));
+  EXPECT_EQ(0, readByteAt(r, item + ItemRecord::kFindable));
+
+  EXPECT_EQ("Pale Orrery", readNameAt(r, p.uniqueItemTableOffset));
+  EXPECT_EQ(8, readByteAt(r, p.uniqueItemTableOffset + UniqueItemRecord::kQlvl));
+
+  const int64_t monster = p.monsterTableOffset + 5 * MonsterRecord::kSize;
+  EXPECT_EQ("Grave Moth", readNameAt(r, monster + MonsterRecord::kNamePointer));
+  EXPECT_EQ(9, readByteAt(r, monster + MonsterRecord::kMinLevel));
+  EXPECT_EQ(14, readByteAt(r, monster + MonsterRecord::kMlvl));
+  EXPECT_EQ(1, readAvailability(r, p, 5));
+  EXPECT_EQ(0, readAvailability(r, p, 4));
+  EXPECT_EQ(1, readByteAt(r, p.monsterAvailabilityOffset +
+                                 5 * p.monsterAvailabilityStride));
+
+  const int64_t boss = p.uniqueMonsterTableOffset;
+  EXPECT_EQ(5, readByteAt(r, boss + UniqueMonsterRecord::kBaseType));
+  EXPECT_EQ("Old Mossjaw", readNameAt(r, boss + UniqueMonsterRecord::kNamePointer));
+  EXPECT_EQ(6, readByteAt(r, boss + UniqueMonsterRecord::kLevel));
+  EXPECT_EQ(1, readByteAt(r, boss + UniqueMonsterRecord::kExcluded));
+
+  EXPECT_EQ("Ember Dart", readNameAt(r, p.spellTableOffset + SpellRecord::kNamePointer));
+  EXPECT_EQ(2, readByteAt(r, p.spellTableOffset + SpellRecord::kStaffQlvl));
+
+  if (rows.version == kDiablo109) {
+    EXPECT_EQ(15, readByteAt(r, p.nightmareBonusOffset));
+    EXPECT_EQ(30, readByteAt(r, p.hellBonusOffset));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllReleases, ExeReaderReleaseTest,
+                         ::testing::Values(kHellfire101, kDiablo107,
+                                           kDiablo109));

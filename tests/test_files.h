@@ -1,0 +1,23 @@
+// test_files.h: temporary folders and whole-file reads for the tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// A fresh, empty folder under the system's temporary folder, removed with
+// everything in it when the object goes.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::filesystem::path path;
+  // Returns the full path of `name` inside the folder, as text.
+  std::string file(const std::string& name) const;
+};
+
+// Returns the bytes of `path`; "" when it cannot be read.
+std::string readFileBytes(const std::string& path);
+
+// Writes `bytes` to `path`; fails the test when that fails.
+void writeFileBytes(const std::string& path, const std::string& bytes);
