@@ -1,1 +1,124 @@
-// placeholder
+// report_test.cpp: the three sections of answers, from typed names to text.
+#include <gtest/gtest.h>
+
+#include "checker/evaluation.h"
+#include "tests/checker_world.h"
+
+namespace {
+
+const std::string kResults = "\nResults\n~~~~~~~\n";
+const std::string kInfo = "\nItem Information\n~~~~~~~~~~~~~~~~\n";
+
+class ReportTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    tables_ = new GameTables(loadTables(checkerWorld()));
+  }
+  static void TearDownTestSuite() { delete tables_; }
+
+  ItemReport answer(const std::string& typed,
+                    GameVersion version = kDiablo109) {
+    std::string line = typed;
+    ParsedItem item;
+    std::string message;
+    EXPECT_TRUE(parseItemName(*tables_, line, item, message)) << typed;
+    return evaluateItem(evaluation_, *tables_, version, item);
+  }
+
+  static GameTables* tables_;
+  Evaluation evaluation_;
+};
+
+GameTables* ReportTest::tables_ = nullptr;
+
+}  // namespace
+
+TEST_F(ReportTest, ValidItemWithPrefixAndSuffix) {
+  ItemReport r = answer("Keen Reed Flail of the Hawk");
+  EXPECT_EQ(kResults + "The item keen reed flail of the hawk is a valid item.\n",
+            r.results);
+  EXPECT_EQ(kInfo + "Prefix keen qlvl: 2\nsuffix the hawk qlvl: 3\n"
+                    "Base item type reed flail qlvl: 5\n",
+            r.itemInfo);
+  EXPECT_EQ("\nThe item keen reed flail of the hawk can be dropped by monsters "
+            "which are at least mlvl 3 (mlvl -1 if a boss), the earliest it "
+            "can drop is level 2, on nightmare difficulty.\n",
+            r.locationInfo);
+}
+
+TEST_F(ReportTest, OneReasonByPrecedence) {
+  const struct { const char* typed; std::string reason; } cases[] = {
+      {"Hallowed Iron Maul of Ruin",
+       "The combination of hallowed and ruin cannot occur on the same item.\n"},
+      {"Hallowed Pale Tonic of Ruin",  // the misfits are not mentioned
+       "The combination of hallowed and ruin cannot occur on the same item.\n"},
+      {"Keen Flail of the Deep",
+       "The qlvl of the prefix keen and the qlvl of the suffix the deep are "
+       "too far apart\n"},
+      {"Keen Quilted Vest of the Deep",  // the misfit is not mentioned
+       "The qlvl of the prefix keen and the qlvl of the suffix the deep are "
+       "too far apart\n"},
+      {"Gleaming Flail of the Hawk",
+       "The prefix gleaming cannot occur with the base type flail.\n"},
+      {"Quilted Vest of the Hawk",
+       "The suffix the hawk cannot occur with the base type quilted vest.\n"},
+      {"Keen Quilted Vest of the Hawk",
+       "Neither the prefix keen or the suffix the hawk can occur with the "
+       "base type quilted vest.\n"},
+      {"Reed Flail of Ember Dart",
+       "The suffix ember dart cannot occur with the base type reed flail.\n"},
+  };
+  for (const auto& c : cases) {
+    ItemReport r = answer(c.typed);
+    std::string name = c.typed;
+    lowerAscii(name);
+    EXPECT_EQ(kResults + "The item " + name + " is not a valid item.\n" +
+                  c.reason,
+              r.results)
+        << c.typed;
+    EXPECT_EQ("", r.locationInfo) << c.typed;
+  }
+  EXPECT_EQ("", answer("Keen Flail of the Deep", kDiablo107).locationInfo);
+}
+
+TEST_F(ReportTest, UniqueItem) {
+  ItemReport r = answer("TIDECALLER");
+  EXPECT_EQ(kResults + "The item tidecaller is a valid item.\n", r.results);
+  EXPECT_EQ(kInfo + "Base item type tidecaller qlvl: 30\n", r.itemInfo);
+  EXPECT_EQ("\nThe item tidecaller can be dropped by monsters which are at "
+            "least mlvl 30 (mlvl 26 if a boss), the earliest it can drop is "
+            "level 16, on normal difficulty.\n",
+            r.locationInfo);
+}
+
+TEST_F(ReportTest, BareBaseItemIsItsOwnItem) {
+  ItemReport r = answer("Iron Maul");
+  EXPECT_EQ(kResults + "The item iron maul is a valid item.\n", r.results);
+  EXPECT_EQ(kInfo + "Base item type iron maul qlvl: 20\n", r.itemInfo);
+  EXPECT_EQ("\nThe item iron maul can be dropped by monsters which are at "
+            "least mlvl 20 (mlvl 16 if a boss), the earliest it can drop is "
+            "level 6, on normal difficulty.\n",
+            r.locationInfo);
+}
+
+TEST_F(ReportTest, SpellSuffixAndOtherVersions) {
+  ItemReport r = answer("Driftwood Staff of Sparks", kDiablo107);
+  EXPECT_EQ(kResults + "The item driftwood staff of sparks is a valid item.\n",
+            r.results);
+  EXPECT_EQ(kInfo + "suffix sparks qlvl: 10\n"
+                    "Base item type driftwood staff qlvl: 2\n",
+            r.itemInfo);
+  EXPECT_EQ("\nLocation information only available for v1.09\n",
+            r.locationInfo);
+  EXPECT_EQ("\nLocation information only available for v1.09\n",
+            answer("Keen Flail", kHellfire101).locationInfo);
+}
+
+TEST_F(ReportTest, ItemNoMonsterCanDrop) {
+  ItemReport r = answer("Tower Plate of Thorns");
+  EXPECT_EQ(kResults + "The item tower plate of thorns is a valid item.\n",
+            r.results);
+  EXPECT_EQ("\nThe item tower plate of thorns cannot be dropped by monsters "
+            "on any difficulty.\n",
+            r.locationInfo);
+}

@@ -1,1 +1,57 @@
-// placeholder
+// run_program.cpp: std::system with redirections, from the work folder.
+#include "tests/e2e/run_program.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tests/test_files.h"
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace {
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+ProgramResult runProgram(const std::string& program,
+                         const std::vector<std::string>& args,
+                         const std::filesystem::path& workDir,
+                         const std::string& input) {
+  const std::filesystem::path io = workDir.parent_path();
+  const std::string inPath = (io / "stdin.bin").string();
+  const std::string outPath = (io / "stdout.bin").string();
+  writeFileBytes(inPath, input);
+  std::string command;
+#ifndef _WIN32
+  command = "timeout 60 ";
+#endif
+  command += quoted(program);
+  for (const std::string& arg : args) command += " " + quoted(arg);
+  command += " < " + quoted(inPath) + " > " + quoted(outPath);
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(workDir);
+  int raw = std::system(command.c_str());
+  std::filesystem::current_path(before);
+  ProgramResult result;
+#ifdef _WIN32
+  result.status = raw;
+#else
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+#endif
+  result.output = readFileBytes(outPath);
+  return result;
+}
+
+std::vector<std::string> filesIn(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}

@@ -1,0 +1,52 @@
+// checker_world.cpp: the checker tests' world.
+#include "tests/checker_world.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/test_files.h"
+
+GameFileRows checkerWorld(GameVersion version) {
+  GameFileRows w;
+  w.version = version;
+  // name, qlvl, bow/jewelry, weapon/staff, armor/shield, combo
+  w.prefixes = {
+      {"Keen", 2, 0x10, 0x10, 0, 0},   {"Gleaming", 5, 0, 0, 0x10, 0},
+      {"Hallowed", 12, 0x11, 0x11, 0x11, 1},
+      {"Fine", 4, 0, 0x10, 0, 0},      {"Fine", 6, 0, 0, 0x10, 0},
+      {"Brute", 40, 0, 0x10, 0, 0},    {"Mighty", 50, 0, 0x10, 0, 0},
+  };
+  w.suffixes = {
+      {"the Hawk", 3, 0x10, 0x10, 0, 0}, {"the Deep", 45, 0x11, 0x11, 0x11, 0},
+      {"Ruin", 24, 0x11, 0x11, 0x11, 16}, {"Sparks", 8, 0x10, 0, 0, 0},
+      {"the Fox", 25, 0, 0x10, 0, 0},    {"Thorns", 12, 0, 0, 0x10, 0},
+  };
+  w.items = {
+      {"Flail", 2, 3},        {"Reed Flail", 2, 5},   {"Quilted Vest", 6, 1},
+      {"Driftwood Staff", 10, 2}, {"Pale Tonic", 0, 1}, {"Iron Maul", 4, 20},
+      {"Heron Bow", 3, 6},    {"Tower Plate", 9, 60},
+  };
+  w.uniqueItems = {{"Tidecaller", 30}, {"Ruin", 40}};
+  w.spells = {{"Sparks", 10}, {"Ember Dart", 2}};
+  // Monster type 0 is not activated, so the boss rows left zero (base type
+  // 0) never appear.
+  w.monsters = {{"Grave Moth", 0, 30, 0}, {"Ash Lurker", 4, 9, 1},
+                {"Fen Crawler", 10, 25, 1}};
+  w.bosses = {{"Old Mossjaw", 1, 2, 0}, {"Corwen", 2, 5, 1}};
+  w.nightmareBonus = 15;
+  w.hellBonus = 30;
+  return w;
+}
+
+GameTables loadTables(const GameFileRows& rows) {
+  TempDir dir;
+  writeGameFile(dir.file("game.exe"), rows);
+  Config config;
+  config.gameVersion = rows.version;
+  config.gameExePath = dir.file("game.exe");
+  GameTables tables;
+  std::FILE* sink = std::tmpfile();
+  EXPECT_TRUE(extractGameTables(config, selectVersionProfile(rows.version),
+                                tables, sink));
+  std::fclose(sink);
+  return tables;
+}

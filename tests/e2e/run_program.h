@@ -1,0 +1,22 @@
+// run_program.h: runs a built program in a folder with piped input.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct ProgramResult {
+  int status = -1;     // the exit status
+  std::string output;  // everything written to standard output
+};
+
+// Runs `program` with `args` in `workDir`, standard input fed from `input`.
+// The input and output files live beside `workDir`, not in it, so the
+// folder holds only what the program wrote. A run is cut off after 60 s.
+ProgramResult runProgram(const std::string& program,
+                         const std::vector<std::string>& args,
+                         const std::filesystem::path& workDir,
+                         const std::string& input);
+
+// Lists the names of the files in `dir`, sorted.
+std::vector<std::string> filesIn(const std::filesystem::path& dir);
