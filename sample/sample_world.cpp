@@ -3,7 +3,7 @@
 // The hand-named rows are chosen so that valid items, class misfits, qlvl
 // spreads that are too wide and good/evil conflicts (combination values 1
 // and 16 add up to 17) can all be shown:
-//   "Keen Reed Flail of the Hawk"      valid
+//   "Brinewoven Reed Flail of the Hawk" valid
 //   "Gleaming Reed Flail"              prefix misfit (armor and shields only)
 //   "Keen Glass Dirk of the Deep"      qlvl 2 and 45 too far apart
 //   "Hallowed Iron Maul of Ruin"       good and evil exclude each other

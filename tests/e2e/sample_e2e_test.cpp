@@ -1,2 +1,61 @@
-// sample_e2e_test.cpp: the sample world answers as its comments promise.
-// placeholder filled below
+// sample_e2e_test.cpp: the sample world fills every row and shows each kind
+// of answer that its comments promise.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "sample/sample_world.h"
+#include "tests/checker_world.h"
+#include "tests/e2e/run_program.h"
+#include "tests/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+template <typename Table>
+void expectAllNamed(const Table& table, const char* what) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    EXPECT_FALSE(table[i].name.empty()) << what << " " << i;
+  }
+}
+
+}  // namespace
+
+TEST(SampleTest, EveryRowIsNamed) {
+  GameTables t = loadTables(sampleWorld());
+  expectAllNamed(t.prefixes, "prefix");
+  expectAllNamed(t.suffixes, "suffix");
+  expectAllNamed(t.baseItems, "base item");
+  expectAllNamed(t.uniqueItems, "unique item");
+  expectAllNamed(t.monsters, "monster");
+  expectAllNamed(t.bosses, "boss");
+  expectAllNamed(t.spells, "spell");
+  EXPECT_EQ(15, t.nightmareBonus);
+  EXPECT_EQ(30, t.hellBonus);
+}
+
+TEST(SampleTest, ShowsEachKindOfAnswer) {
+  TempDir dir;
+  fs::path run = dir.path / "run";
+  fs::create_directory(run);
+  ASSERT_TRUE(writeGameFile((run / "sample_game.exe").string(), sampleWorld()));
+  fs::copy_file(fs::path(SAMPLE_SOURCE_DIR) / "zolt.cfg", run / "zolt.cfg");
+  const struct { const char* typed; const char* says; } cases[] = {
+      {"Brinewoven Reed Flail of the Hawk", "is a valid item."},
+      {"Gleaming Reed Flail",
+       "The prefix gleaming cannot occur with the base type reed flail."},
+      {"Keen Glass Dirk of the Deep", "are too far apart"},
+      {"Hallowed Iron Maul of Ruin",
+       "The combination of hallowed and ruin cannot occur on the same item."},
+      {"Driftwood Staff of Tidal Surge", "suffix tidal surge qlvl: 10"},
+      {"Tidecaller", "The item tidecaller is a valid item."},
+  };
+  for (const auto& c : cases) {
+    ProgramResult r = runProgram(ZOLT_PROGRAM, {}, run, std::string(c.typed) +
+                                                            "\nexit\n");
+    EXPECT_EQ(0, r.status) << c.typed;
+    EXPECT_NE(std::string::npos, r.output.find(c.says))
+        << c.typed << "\n" << r.output;
+  }
+}
