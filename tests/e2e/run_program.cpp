@@ -14,7 +14,12 @@
 
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+// Appends a blank and `text` in double quotes to `command`.
+void appendQuoted(std::string& command, const std::string& text) {
+  command += " \"";
+  command += text;
+  command += '"';
+}
 
 }  // namespace
 
@@ -30,9 +35,12 @@ ProgramResult runProgram(const std::string& program,
 #ifndef _WIN32
   command = "timeout 60 ";
 #endif
-  command += quoted(program);
-  for (const std::string& arg : args) command += " " + quoted(arg);
-  command += " < " + quoted(inPath) + " > " + quoted(outPath);
+  appendQuoted(command, program);
+  for (const std::string& arg : args) appendQuoted(command, arg);
+  command += " <";
+  appendQuoted(command, inPath);
+  command += " >";
+  appendQuoted(command, outPath);
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(workDir);
   int raw = std::system(command.c_str());
