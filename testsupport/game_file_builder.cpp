@@ -62,7 +62,11 @@ void putUint32(std::string& bytes, int64_t offset, uint32_t value) {
 }
 
 std::string buildGameFile(const GameFileRows& rows) {
-  const VersionProfile p = selectVersionProfile(rows.version);
+  return buildGameFileForProfile(rows, selectVersionProfile(rows.version));
+}
+
+std::string buildGameFileForProfile(const GameFileRows& rows,
+                                    const VersionProfile& p) {
   std::string bytes(static_cast<std::size_t>(endOfTables(p)), '\0');
   NameArea names;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gamedata/config.h"
+#include "gamedata/version_profile.h"
 
 struct AffixRow {
   std::string name;
@@ -68,8 +69,14 @@ struct GameFileRows {
   int hellBonus = 0;                    // v1.09 only
 };
 
-// Returns the bytes of the game file for `rows`.
+// Returns the bytes of the game file for `rows`, laid out by the profile of
+// rows.version.
 std::string buildGameFile(const GameFileRows& rows);
+
+// The same, laid out by `profile`: a made-up profile packs the tables closer
+// together; rows.version is then not looked at.
+std::string buildGameFileForProfile(const GameFileRows& rows,
+                                    const VersionProfile& profile);
 
 // Writes buildGameFile(rows) to `path`. Returns false when writing fails.
 bool writeGameFile(const std::string& path, const GameFileRows& rows);

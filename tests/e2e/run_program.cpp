@@ -35,6 +35,10 @@ ProgramResult runProgram(const std::string& program,
 #ifndef _WIN32
   command = "timeout 60 ";
 #endif
+  // A wrapper such as valgrind, for runs that check the programs' memory.
+  if (const char* wrapper = std::getenv("ZG_PROGRAM_WRAPPER")) {
+    command += wrapper;
+  }
   appendQuoted(command, program);
   for (const std::string& arg : args) appendQuoted(command, arg);
   command += " <";

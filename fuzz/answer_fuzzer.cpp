@@ -1,0 +1,30 @@
+// answer_fuzzer.cpp: arbitrary typed lines through parse, evaluation and
+// report, against loaded worlds and the empty tables of a failed open.
+//
+// The first byte picks the tables and the game version; the rest is the
+// line.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "checker/evaluation.h"
+#include "checker/parser.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const GameTables& tables = fuzzTables(data[0] % 3);
+  const GameVersion versions[] = {kDiablo109, kDiablo107, kHellfire101};
+  const GameVersion version = versions[(data[0] / 3) % 3];
+  std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
+  ParsedItem item;
+  std::string message;
+  static Evaluation evaluation;
+  if (parseItemName(tables, line, item, message)) {
+    ItemReport report = evaluateItem(evaluation, tables, version, item);
+    if (report.results.empty()) __builtin_trap();
+  } else if (message.empty()) {
+    __builtin_trap();
+  }
+  return 0;
+}

@@ -1,0 +1,28 @@
+// fuzz_support.h: what the fuzz targets share: compact layouts, worlds to
+// load, and temporary files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "checker/tables.h"
+#include "gamedata/version_profile.h"
+
+// A made-up layout with the tables packed from offset 0, so that a small
+// fuzz input reaches every table. `variant` 0: stride 1 and the v1.09
+// delta; 1: stride 4 and the Hellfire delta; 2 and 3: the real v1.09 and
+// Hellfire profiles.
+VersionProfile fuzzProfile(int variant);
+
+// Writes `size` bytes to a file of this process's own and returns its path.
+std::string writeFuzzFile(const char* tag, const uint8_t* data,
+                          std::size_t size);
+
+// A FILE that swallows everything written to it.
+std::FILE* nullSink();
+
+// Tables to answer against: 0 the sample world, 1 a small world with
+// same-named affixes, 2 the empty tables of a failed open.
+const GameTables& fuzzTables(int which);

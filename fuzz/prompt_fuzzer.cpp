@@ -1,0 +1,30 @@
+// prompt_fuzzer.cpp: the prompt loop end to end on arbitrary standard input
+// bytes, logging every answer.
+//
+// The first byte picks the tables and the two screen switches; the rest is
+// what the user types.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "checker/prompt_loop.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  static CheckerRun run;
+  run.tables = fuzzTables(data[0] % 3);
+  run.config.gameVersion = (data[0] & 0x10) ? kDiablo107 : kDiablo109;
+  run.config.showItemInfo = (data[0] & 0x20) != 0;
+  run.config.showLocation = (data[0] & 0x40) != 0;
+  run.log.file = std::tmpfile();
+  run.log.enabled = run.log.file != nullptr;
+  run.log.path = "fuzz.log";
+  std::FILE* in = std::tmpfile();
+  if (in == nullptr) return 0;
+  std::fwrite(data + 1, 1, size - 1, in);
+  std::rewind(in);
+  if (runPromptLoop(run, in, nullSink()) != 0) __builtin_trap();
+  std::fclose(in);
+  return 0;
+}
