@@ -20,16 +20,21 @@ void logAnswer(AnswerLog& log, const ItemReport& report, std::FILE* out) {
 
 }  // namespace
 
-bool readTypedLine(std::FILE* in, std::string& line) {
+bool readTypedLine(LineSource& source, std::string& line) {
   line.clear();
-  int c = std::getc(in);
-  if (c == EOF) return false;
-  while (c != EOF && c != '\n') {
+  if (source.ended) return false;
+  for (;;) {
+    int c = std::getc(source.in);
+    if (c == EOF || (c == 0x1A && source.ctrlZEndsInput)) {
+      source.ended = true;
+      return !line.empty();
+    }
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return true;
+    }
     line += static_cast<char>(c);
-    c = std::getc(in);
   }
-  if (c == '\n' && !line.empty() && line.back() == '\r') line.pop_back();
-  return true;
 }
 
 void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
@@ -47,14 +52,14 @@ void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
   logAnswer(run.log, report, out);
 }
 
-int runPromptLoop(CheckerRun& run, std::FILE* in, std::FILE* out) {
+int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
   std::string line;
   for (;;) {
     printText(out, "\nWhat is the item you want ZOLT to check? "
                    "(Type exit to close ZOLT)\nZOLT: ");
     std::fflush(out);
     // The end of input ends the run as "exit" does.
-    if (!readTypedLine(in, line) || line == "exit") break;
+    if (!readTypedLine(source, line) || line == "exit") break;
     answerLine(run, line, out);
   }
   printText(out, "\nThank-you for using ZOLT!\n");

@@ -6,10 +6,17 @@
 
 #include "checker/startup.h"
 
-// Reads one line from `in` into `line`, dropping its line end (LF or CR LF).
-// A last line without a line end counts. Returns false at end of input when
-// no character was read.
-bool readTypedLine(std::FILE* in, std::string& line);
+// Where typed lines come from.
+struct LineSource {
+  std::FILE* in = nullptr;
+  bool ctrlZEndsInput = false;  // a Windows console
+  bool ended = false;           // the end of input has been met
+};
+
+// Reads one line into `line`, dropping its line end (LF or CR LF). A last
+// line without a line end counts. Returns false at the end of input when no
+// character was read.
+bool readTypedLine(LineSource& source, std::string& line);
 
 // Answers one typed line: the parser's message, or the answer's sections as
 // the switches say, and all three to the log.
@@ -17,4 +24,4 @@ void answerLine(CheckerRun& run, std::string& line, std::FILE* out);
 
 // Prompts and answers until "exit" or the end of input, then prints the
 // farewell and closes the log. Returns the exit status, 0.
-int runPromptLoop(CheckerRun& run, std::FILE* in, std::FILE* out);
+int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out);

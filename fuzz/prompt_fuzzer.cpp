@@ -24,7 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (in == nullptr) return 0;
   std::fwrite(data + 1, 1, size - 1, in);
   std::rewind(in);
-  if (runPromptLoop(run, in, nullSink()) != 0) __builtin_trap();
+  LineSource source;
+  source.in = in;
+  source.ctrlZEndsInput = (data[0] & 0x80) != 0;
+  if (runPromptLoop(run, source, nullSink()) != 0) __builtin_trap();
   std::fclose(in);
   return 0;
 }

@@ -14,11 +14,39 @@
 
 namespace {
 
-// Appends a blank and `text` in double quotes to `command`.
+// Appends `text` in double quotes to `command`, after a blank if needed.
 void appendQuoted(std::string& command, const std::string& text) {
-  command += " \"";
+  if (!command.empty() && command.back() != ' ') command += ' ';
+  command += '"';
   command += text;
   command += '"';
+}
+
+// The program's path as the shell of this platform wants it. A Windows
+// build run under Wine knows the Linux folders as drive Z:.
+std::string nativePath(std::string path) {
+#ifdef _WIN32
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+#endif
+  return path;
+}
+
+// Windows writes each line feed to standard output as CR LF; the tests
+// compare the Linux form.
+std::string withLineFeeds(const std::string& text) {
+#ifdef _WIN32
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+#else
+  return text;
+#endif
 }
 
 }  // namespace
@@ -39,12 +67,17 @@ ProgramResult runProgram(const std::string& program,
   if (const char* wrapper = std::getenv("ZG_PROGRAM_WRAPPER")) {
     command += wrapper;
   }
-  appendQuoted(command, program);
+  appendQuoted(command, nativePath(program));
   for (const std::string& arg : args) appendQuoted(command, arg);
   command += " <";
   appendQuoted(command, inPath);
   command += " >";
   appendQuoted(command, outPath);
+#ifdef _WIN32
+  // cmd /c drops the first and the last quote of a line that starts with
+  // one: a further pair keeps the line's own quotes.
+  command = '"' + command + '"';
+#endif
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(workDir);
   int raw = std::system(command.c_str());
@@ -55,7 +88,7 @@ ProgramResult runProgram(const std::string& program,
 #else
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
-  result.output = readFileBytes(outPath);
+  result.output = withLineFeeds(readFileBytes(outPath));
   return result;
 }
 
