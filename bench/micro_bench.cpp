@@ -1,0 +1,95 @@
+// micro_bench.cpp: table extraction, answering typed names, and one dump
+// report, on the full-size sample world (every row named).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "checker/evaluation.h"
+#include "checker/parser.h"
+#include "checker/tables.h"
+#include "dumper/rows.h"
+#include "sample/sample_world.h"
+
+namespace {
+
+// The sample world written once to a temporary file.
+const std::string& sampleFile() {
+  static const std::string path = [] {
+    std::string p =
+        (std::filesystem::temp_directory_path() / "zg_bench_sample.exe")
+            .string();
+    writeGameFile(p, sampleWorld());
+    return p;
+  }();
+  return path;
+}
+
+std::FILE* nullSink() {
+  static std::FILE* sink = std::fopen("/dev/null", "wb");
+  return sink;
+}
+
+// Unique items, affixed items, misfits and parse failures.
+const std::vector<std::string> kNames = {
+    "Brinewoven Reed Flail of the Hawk", "Tidecaller",
+    "Gleaming Reed Flail",               "Keen Glass Dirk of the Deep",
+    "Hallowed Iron Maul of Ruin",        "Driftwood Staff of Tidal Surge",
+    "Keen Hornbow of Swiftness",         "Runed Tide Ring of Mending",
+    "Sword of Nothing",                  "Shiny Tortoise Shield",
+    "Pale Orrery",                       "Ironclad Scale Hauberk of Warding",
+};
+
+void BM_ExtractTables(benchmark::State& state) {
+  Config config;
+  config.gameVersion = kDiablo109;
+  config.gameExePath = sampleFile();
+  const VersionProfile profile = selectVersionProfile(kDiablo109);
+  for (auto _ : state) {
+    GameTables tables;
+    benchmark::DoNotOptimize(
+        extractGameTables(config, profile, tables, nullSink()));
+  }
+}
+BENCHMARK(BM_ExtractTables)->Unit(benchmark::kMillisecond);
+
+void BM_AnswerTypedName(benchmark::State& state) {
+  Config config;
+  config.gameExePath = sampleFile();
+  static GameTables tables;
+  extractGameTables(config, selectVersionProfile(kDiablo109), tables,
+                    nullSink());
+  static Evaluation evaluation;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    std::string line = kNames[next];
+    next = (next + 1) % kNames.size();
+    ParsedItem item;
+    std::string message;
+    if (parseItemName(tables, line, item, message)) {
+      benchmark::DoNotOptimize(
+          evaluateItem(evaluation, tables, kDiablo109, item));
+    }
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AnswerTypedName);
+
+void BM_ItemReport(benchmark::State& state) {
+  const VersionProfile p = selectVersionProfile(kDiablo109);
+  GameExeReader reader;
+  openGameExe(reader, sampleFile(), p.imageBaseDelta);
+  for (auto _ : state) {
+    std::string text = itemReportHeading(sampleFile());
+    walkRecords(p.itemTableOffset, kDumperItemRows, ItemRecord::kSize,
+                [&](int, int64_t r) { writeItemRow(reader, r, text); });
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_ItemReport)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

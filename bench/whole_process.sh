@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# Whole-process figures of zolt and gorvu against the floor that the machine
+# sets: each pair is run side by side, A B A B, and the medians compared.
+# Prints one table: figure, ours, floor, ratio, peak memory.
+#   RUNS=N bench/whole_process.sh     (default 7 runs of each)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${RUNS:-7}"
+
+missing=()
+[ -x /usr/bin/time ] || missing+=(time)
+[ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
+command -v cmake >/dev/null || missing+=(cmake g++ make)
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+cmake --workflow --preset bench >/dev/null
+bin="$PWD/build/bench"
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$bin/sample/make_sample" "$work/sample_game.exe"
+
+# A folder per game file, each with both configuration files.
+scene() {  # name, game file size ("" = as written)
+  mkdir -p "$work/$1"
+  cp "$work/sample_game.exe" "$work/$1/game.exe"
+  [ -z "$2" ] || truncate -s "$2" "$work/$1/game.exe"
+  printf 'Diablo Version\r\n1.09\r\nGame executable\r\ngame.exe\r\n' \
+    > "$work/$1/Gorvu.cfg"
+  printf 'Diablo Version\r\n1.09\r\nGame executable\r\ngame.exe\r\nInfo = 1\r\nLocation = 1\r\n' \
+    > "$work/$1/zolt.cfg"
+}
+scene plain ""
+scene small 1M
+scene huge 2G
+
+# Typed names: unique items, affixed items, misfits and parse failures.
+names() {  # count
+  awk -v n="$1" 'BEGIN {
+    split("Brinewoven Reed Flail of the Hawk|Tidecaller|Gleaming Reed Flail|" \
+          "Keen Glass Dirk of the Deep|Hallowed Iron Maul of Ruin|" \
+          "Driftwood Staff of Tidal Surge|Keen Hornbow of Swiftness|" \
+          "Runed Tide Ring of Mending|Sword of Nothing|Shiny Tortoise Shield|" \
+          "Pale Orrery|Ironclad Scale Hauberk of Warding", m, "|")
+    for (i = 0; i < n; i++) print m[i % 12 + 1]
+    print "exit" }'
+}
+echo exit > "$work/exit.txt"
+for n in 10000 100000 1000000; do names "$n" > "$work/names_$n.txt"; done
+
+# Runs a command in a folder with input and output files; appends
+# "seconds peak_kb" to the file named by $1.
+sample() {  # result file, folder, input, output, command...
+  local result="$1" dir="$2" in="$3" out="$4"
+  shift 4
+  local start end
+  start=$(date +%s%N)
+  (cd "$dir" && /usr/bin/time -f %M -o "$work/mem" "$@" <"$in" >"$out")
+  end=$(date +%s%N)
+  echo "$(( end - start )) $(cat "$work/mem")" >> "$result"
+}
+
+median() {  # file, column (1 nanoseconds, 2 kB) -> median
+  cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 }
+    END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Pair A against B, A B A B; leaves $work/a and $work/b.
+pair() {  # "A: dir in out cmd..." is given by functions run_a and run_b
+  rm -f "$work/a" "$work/b"
+  for _ in $(seq "$runs"); do run_a; run_b; done
+}
+
+rows=()
+row() {  # figure, ours ns, floor ns, peak kB
+  rows+=("$(awk -v f="$1" -v o="$2" -v l="$3" -v m="$4" 'BEGIN {
+    printf "%-44s %10.2f ms %10.2f ms %7.2fx %9d kB", f, o / 1e6, l / 1e6, o / l, m }')")
+}
+
+# 1. Start-up to farewell against a minimal program.
+sample "$work/once" "$work/plain" "$work/exit.txt" "$work/out_exit" "$bin/zolt"
+exit_bytes=$(stat -c %s "$work/out_exit")
+run_a() { sample "$work/a" "$work/plain" "$work/exit.txt" /dev/null "$bin/zolt"; }
+run_b() { sample "$work/b" "$work/plain" "$work/exit.txt" /dev/null \
+            "$bin/bench/minimal_program" zolt.cfg "$exit_bytes"; }
+pair
+start_ns=$(median "$work/a" 1)
+minimal_ns=$(median "$work/b" 1)
+row "zolt start-up to farewell" "$start_ns" "$minimal_ns" "$(median "$work/a" 2)"
+
+# 2. Batches of typed names against cat of the same output.
+declare -A per_name
+for n in 10000 100000 1000000; do
+  sample "$work/once" "$work/plain" "$work/names_$n.txt" "$work/out_$n" "$bin/zolt"
+  run_a() { sample "$work/a" "$work/plain" "$work/names_$n.txt" /dev/null "$bin/zolt"; }
+  run_b() { sample "$work/b" "$work/plain" "$work/out_$n" /dev/null cat; }
+  pair
+  ours=$(median "$work/a" 1)
+  row "zolt batch of $n names" "$ours" "$(median "$work/b" 1)" "$(median "$work/a" 2)"
+  per_name[$n]=$(awk -v t="$ours" -v s="$start_ns" -v n="$n" 'BEGIN { print (t - s) / n }')
+done
+
+# 3. A 2 GB sparse game file against a 1 MB one.
+run_a() { sample "$work/a" "$work/huge" "$work/exit.txt" /dev/null "$bin/zolt"; }
+run_b() { sample "$work/b" "$work/small" "$work/exit.txt" /dev/null "$bin/zolt"; }
+pair
+row "zolt, 2 GB file against 1 MB file" "$(median "$work/a" 1)" "$(median "$work/b" 1)" "$(median "$work/a" 2)"
+zolt_mem_huge=$(median "$work/a" 2); zolt_mem_small=$(median "$work/b" 2)
+run_a() { sample "$work/a" "$work/huge" /dev/null /dev/null "$bin/gorvu"; }
+run_b() { sample "$work/b" "$work/small" /dev/null /dev/null "$bin/gorvu"; }
+pair
+row "gorvu, 2 GB file against 1 MB file" "$(median "$work/a" 1)" "$(median "$work/b" 1)" "$(median "$work/a" 2)"
+gorvu_mem_huge=$(median "$work/a" 2); gorvu_mem_small=$(median "$work/b" 2)
+
+# 4. gorvu against cat of its reports plus the minimal program's start.
+cat "$work"/plain/{affixes,items,uniqitem,monsters,bosses}.txt > "$work/reports"
+run_a() { sample "$work/a" "$work/plain" /dev/null /dev/null "$bin/gorvu"; }
+run_b() { sample "$work/b" "$work/plain" "$work/reports" /dev/null cat; }
+pair
+floor=$(awk -v c="$(median "$work/b" 1)" -v m="$minimal_ns" 'BEGIN { print c + m }')
+row "gorvu full run (floor: cat + minimal start)" "$(median "$work/a" 1)" "$floor" "$(median "$work/a" 2)"
+
+printf '%-44s %13s %13s %8s %12s\n' figure ours floor ratio "peak memory"
+printf '%s\n' "${rows[@]}"
+echo
+awk -v a="${per_name[10000]}" -v b="${per_name[100000]}" -v c="${per_name[1000000]}" 'BEGIN {
+  printf "per name, start-up taken off: %.2f us (10,000), %.2f us (100,000), %.2f us (1,000,000); 1,000,000 against 10,000: %.2fx\n",
+    a / 1e3, b / 1e3, c / 1e3, c / a }'
+echo "peak memory, 2 GB against 1 MB file: zolt ${zolt_mem_huge} kB against ${zolt_mem_small} kB; gorvu ${gorvu_mem_huge} kB against ${gorvu_mem_small} kB"
+echo "(medians of $runs runs each, taken A B A B)"
