@@ -51,19 +51,33 @@ names() {  # count
 echo exit > "$work/exit.txt"
 for n in 10000 100000 1000000; do names "$n" > "$work/names_$n.txt"; done
 
-# Runs a command in a folder with input and output files; appends
-# "seconds peak_kb" to the file named by $1.
+# Runs a command in a folder with input and output files and appends its
+# wall time in nanoseconds to the file named by $1. The clock is bash's own,
+# so no further process is started around the command.
 sample() {  # result file, folder, input, output, command...
   local result="$1" dir="$2" in="$3" out="$4"
   shift 4
-  local start end
-  start=$(date +%s%N)
-  (cd "$dir" && /usr/bin/time -f %M -o "$work/mem" "$@" <"$in" >"$out")
-  end=$(date +%s%N)
-  echo "$(( end - start )) $(cat "$work/mem")" >> "$result"
+  cd "$dir"
+  local start=$EPOCHREALTIME
+  "$@" <"$in" >"$out"
+  local end=$EPOCHREALTIME
+  cd - >/dev/null
+  echo "$(( (${end/./} - ${start/./}) * 1000 ))" >> "$result"
 }
 
-median() {  # file, column (1 nanoseconds, 2 kB) -> median
+# Peak memory in kB of a command, the median of three runs.
+peak() {  # folder, input, command...
+  local dir="$1" in="$2"
+  shift 2
+  rm -f "$work/peaks"
+  for _ in 1 2 3; do
+    (cd "$dir" && /usr/bin/time -f %M -o "$work/mem" "$@" <"$in" >/dev/null)
+    cat "$work/mem" >> "$work/peaks"
+  done
+  median "$work/peaks" 1
+}
+
+median() {  # file, column -> median
   cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 }
     END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
@@ -89,7 +103,8 @@ run_b() { sample "$work/b" "$work/plain" "$work/exit.txt" /dev/null \
 pair
 start_ns=$(median "$work/a" 1)
 minimal_ns=$(median "$work/b" 1)
-row "zolt start-up to farewell" "$start_ns" "$minimal_ns" "$(median "$work/a" 2)"
+row "zolt start-up to farewell" "$start_ns" "$minimal_ns" \
+  "$(peak "$work/plain" "$work/exit.txt" "$bin/zolt")"
 
 # 2. Batches of typed names against cat of the same output.
 declare -A per_name
@@ -99,7 +114,8 @@ for n in 10000 100000 1000000; do
   run_b() { sample "$work/b" "$work/plain" "$work/out_$n" /dev/null cat; }
   pair
   ours=$(median "$work/a" 1)
-  row "zolt batch of $n names" "$ours" "$(median "$work/b" 1)" "$(median "$work/a" 2)"
+  row "zolt batch of $n names" "$ours" "$(median "$work/b" 1)" \
+    "$(peak "$work/plain" "$work/names_$n.txt" "$bin/zolt")"
   per_name[$n]=$(awk -v t="$ours" -v s="$start_ns" -v n="$n" 'BEGIN { print (t - s) / n }')
 done
 
@@ -107,21 +123,25 @@ done
 run_a() { sample "$work/a" "$work/huge" "$work/exit.txt" /dev/null "$bin/zolt"; }
 run_b() { sample "$work/b" "$work/small" "$work/exit.txt" /dev/null "$bin/zolt"; }
 pair
-row "zolt, 2 GB file against 1 MB file" "$(median "$work/a" 1)" "$(median "$work/b" 1)" "$(median "$work/a" 2)"
-zolt_mem_huge=$(median "$work/a" 2); zolt_mem_small=$(median "$work/b" 2)
+zolt_mem_huge=$(peak "$work/huge" "$work/exit.txt" "$bin/zolt")
+zolt_mem_small=$(peak "$work/small" "$work/exit.txt" "$bin/zolt")
+row "zolt, 2 GB file against 1 MB file" "$(median "$work/a" 1)" "$(median "$work/b" 1)" "$zolt_mem_huge"
 run_a() { sample "$work/a" "$work/huge" /dev/null /dev/null "$bin/gorvu"; }
 run_b() { sample "$work/b" "$work/small" /dev/null /dev/null "$bin/gorvu"; }
 pair
-row "gorvu, 2 GB file against 1 MB file" "$(median "$work/a" 1)" "$(median "$work/b" 1)" "$(median "$work/a" 2)"
-gorvu_mem_huge=$(median "$work/a" 2); gorvu_mem_small=$(median "$work/b" 2)
+gorvu_mem_huge=$(peak "$work/huge" /dev/null "$bin/gorvu")
+gorvu_mem_small=$(peak "$work/small" /dev/null "$bin/gorvu")
+row "gorvu, 2 GB file against 1 MB file" "$(median "$work/a" 1)" "$(median "$work/b" 1)" "$gorvu_mem_huge"
 
 # 4. gorvu against cat of its reports plus the minimal program's start.
+sample "$work/once" "$work/plain" /dev/null /dev/null "$bin/gorvu"
 cat "$work"/plain/{affixes,items,uniqitem,monsters,bosses}.txt > "$work/reports"
 run_a() { sample "$work/a" "$work/plain" /dev/null /dev/null "$bin/gorvu"; }
 run_b() { sample "$work/b" "$work/plain" "$work/reports" /dev/null cat; }
 pair
 floor=$(awk -v c="$(median "$work/b" 1)" -v m="$minimal_ns" 'BEGIN { print c + m }')
-row "gorvu full run (floor: cat + minimal start)" "$(median "$work/a" 1)" "$floor" "$(median "$work/a" 2)"
+row "gorvu full run (floor: cat + minimal start)" "$(median "$work/a" 1)" "$floor" \
+  "$(peak "$work/plain" /dev/null "$bin/gorvu")"
 
 printf '%-44s %13s %13s %8s %12s\n' figure ours floor ratio "peak memory"
 printf '%s\n' "${rows[@]}"

@@ -1,9 +1,37 @@
 // parser.cpp: matching typed names against the table names, in table order.
 #include "checker/parser.h"
 
+#include <bitset>
 #include <string_view>
 
 namespace {
+
+// The pairs of neighbouring characters in the input, hashed into 4096 bits:
+// a name can occur in the input only where its first two characters do, so
+// most names are passed over without a search.
+struct PairFilter {
+  std::bitset<4096> pairs;
+  std::bitset<256> singles;
+
+  static std::size_t hash(unsigned char a, unsigned char b) {
+    return (std::size_t{a} << 4 ^ b) & 4095;
+  }
+  explicit PairFilter(std::string_view input) {
+    for (std::size_t i = 0; i < input.size(); ++i) {
+      auto c = static_cast<unsigned char>(input[i]);
+      singles.set(c);
+      if (i + 1 < input.size()) {
+        pairs.set(hash(c, static_cast<unsigned char>(input[i + 1])));
+      }
+    }
+  }
+  // False when `name` cannot occur in the input; true when it may.
+  bool mayOccur(std::string_view name) const {
+    auto first = static_cast<unsigned char>(name[0]);
+    if (name.size() == 1) return singles.test(first);
+    return pairs.test(hash(first, static_cast<unsigned char>(name[1])));
+  }
+};
 
 constexpr std::size_t kSuffixSeparatorLength = 4;  // " of " in item names
 
@@ -71,13 +99,17 @@ bool matchAroundBase(const GameTables& tables, std::string_view input,
   return true;
 }
 
+// Finds the first unique item whose name equals the input, or with
+// `anywhere` the first whose name occurs in it.
 bool matchUnique(const GameTables& tables, std::string_view input,
-                 bool anywhere, ParsedItem& item) {
+                 const PairFilter* anywhere, ParsedItem& item) {
   for (int i = 0; i < kUniqueItemRows; ++i) {
     const std::string& name = tables.uniqueItems[i].name;
     if (name.empty()) continue;
-    if (anywhere ? input.find(name) != std::string_view::npos
-                 : input == name) {
+    if (anywhere != nullptr
+            ? name.size() <= input.size() && anywhere->mayOccur(name) &&
+                  input.find(name) != std::string_view::npos
+            : input == name) {
       item = ParsedItem{i, -1, -1, true};
       return true;
     }
@@ -91,17 +123,20 @@ bool parseItemName(const GameTables& tables, std::string& line,
                    ParsedItem& item, std::string& message) {
   lowerAscii(line);
   const std::string_view input = line;
-  if (matchUnique(tables, input, false, item)) return true;
+  if (matchUnique(tables, input, nullptr, item)) return true;
+  const PairFilter filter(input);
   bool baseOccurred = false;
   for (int i = 0; i < kCheckerItemRows; ++i) {
     const std::string& name = tables.baseItems[i].name;
-    if (name.empty() || name.size() > input.size()) continue;
+    if (name.empty() || name.size() > input.size() || !filter.mayOccur(name)) {
+      continue;
+    }
     std::size_t pos = input.find(name);
     if (pos == std::string_view::npos) continue;
     baseOccurred = true;
     if (matchAroundBase(tables, input, i, pos, item)) return true;
   }
-  if (matchUnique(tables, input, true, item)) return true;
+  if (matchUnique(tables, input, &filter, item)) return true;
   message = baseOccurred ? kNoAffixMessage : kNoBaseItemMessage;
   return false;
 }

@@ -22,19 +22,23 @@ void logAnswer(AnswerLog& log, const ItemReport& report, std::FILE* out) {
 
 bool readTypedLine(LineSource& source, std::string& line) {
   line.clear();
-  if (source.ended) return false;
-  for (;;) {
-    int c = std::getc(source.in);
-    if (c == EOF || (c == 0x1A && source.ctrlZEndsInput)) {
+  if (source.ended || !std::getline(*source.in, line)) {
+    source.ended = true;
+    return false;
+  }
+  const bool endedByLineFeed = !source.in->eof();
+  if (source.ctrlZEndsInput) {
+    // Ctrl-Z on a Windows console: what stands before it is the last line.
+    std::size_t ctrlZ = line.find('\x1A');
+    if (ctrlZ != std::string::npos) {
+      line.resize(ctrlZ);
       source.ended = true;
       return !line.empty();
     }
-    if (c == '\n') {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      return true;
-    }
-    line += static_cast<char>(c);
   }
+  if (endedByLineFeed && !line.empty() && line.back() == '\r') line.pop_back();
+  if (!endedByLineFeed) source.ended = true;
+  return true;
 }
 
 void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
@@ -57,7 +61,7 @@ int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
   for (;;) {
     printText(out, "\nWhat is the item you want ZOLT to check? "
                    "(Type exit to close ZOLT)\nZOLT: ");
-    std::fflush(out);
+    if (source.in->rdbuf()->in_avail() <= 0) std::fflush(out);
     // The end of input ends the run as "exit" does.
     if (!readTypedLine(source, line) || line == "exit") break;
     answerLine(run, line, out);

@@ -2,13 +2,14 @@
 #pragma once
 
 #include <cstdio>
+#include <istream>
 #include <string>
 
 #include "checker/startup.h"
 
 // Where typed lines come from.
 struct LineSource {
-  std::FILE* in = nullptr;
+  std::istream* in = nullptr;
   bool ctrlZEndsInput = false;  // a Windows console
   bool ended = false;           // the end of input has been met
 };
@@ -23,5 +24,8 @@ bool readTypedLine(LineSource& source, std::string& line);
 void answerLine(CheckerRun& run, std::string& line, std::FILE* out);
 
 // Prompts and answers until "exit" or the end of input, then prints the
-// farewell and closes the log. Returns the exit status, 0.
+// farewell and closes the log. The prompt is flushed to `out` whenever no
+// typed input is waiting, so that it shows before the program waits; a
+// piped batch of names is answered without a write per prompt. Returns the
+// exit status, 0.
 int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out);

@@ -3,19 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 namespace {
 
 std::vector<std::string> linesOf(const std::string& bytes, bool ctrlZ) {
-  std::FILE* in = std::tmpfile();
-  std::fwrite(bytes.data(), 1, bytes.size(), in);
-  std::rewind(in);
-  LineSource source{in, ctrlZ, false};
+  std::istringstream in(bytes);
+  LineSource source{&in, ctrlZ, false};
   std::vector<std::string> lines;
   std::string line;
   while (readTypedLine(source, line)) lines.push_back(line);
-  std::fclose(in);
   return lines;
 }
 

@@ -1,48 +1,68 @@
 // report.cpp: the three text sections of one answer.
+//
+// Each section is built by appending its pieces in place, so that answering
+// a long batch of names does not reformat or reallocate text.
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "checker/evaluation.h"
 
 namespace {
 
+// Appends every piece to `out`.
+template <typename... Pieces>
+void append(std::string& out, const Pieces&... pieces) {
+  (out.append(std::string_view(pieces)), ...);
+}
+
+// Appends `value` in decimal, with a minus sign when negative.
+void appendInt(std::string& out, int value) {
+  char digits[16];
+  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, end);
+}
+
 void writeResults(std::string& out, const Evaluation& e) {
-  out = "\nResults\n~~~~~~~\n";
-  out += "The item " + e.displayName +
-         (e.valid ? " is a valid item.\n" : " is not a valid item.\n");
+  out.assign("\nResults\n~~~~~~~\n");
+  append(out, "The item ", e.displayName,
+         e.valid ? " is a valid item.\n" : " is not a valid item.\n");
   // Exactly one reason: a combination conflict first, then a qlvl spread
   // that is too wide, then the class fit of prefix, suffix or both.
   if (e.comboConflict) {
-    out += "The combination of " + e.prefixName + " and " + e.suffixName +
-           " cannot occur on the same item.\n";
+    append(out, "The combination of ", e.prefixName, " and ", e.suffixName,
+           " cannot occur on the same item.\n");
   } else if (!e.qlvlSpreadOk) {
-    out += "The qlvl of the prefix " + e.prefixName +
-           " and the qlvl of the suffix " + e.suffixName +
-           " are too far apart\n";
+    append(out, "The qlvl of the prefix ", e.prefixName,
+           " and the qlvl of the suffix ", e.suffixName,
+           " are too far apart\n");
   } else if (!e.prefixFitsBase && e.suffixFitsBase) {
-    out += "The prefix " + e.prefixName + " cannot occur with the base type " +
-           e.baseName + ".\n";
+    append(out, "The prefix ", e.prefixName,
+           " cannot occur with the base type ", e.baseName, ".\n");
   } else if (e.prefixFitsBase && !e.suffixFitsBase) {
-    out += "The suffix " + e.suffixName + " cannot occur with the base type " +
-           e.baseName + ".\n";
+    append(out, "The suffix ", e.suffixName,
+           " cannot occur with the base type ", e.baseName, ".\n");
   } else if (!e.prefixFitsBase && !e.suffixFitsBase) {
-    out += "Neither the prefix " + e.prefixName + " or the suffix " +
-           e.suffixName + " can occur with the base type " + e.baseName +
-           ".\n";
+    append(out, "Neither the prefix ", e.prefixName, " or the suffix ",
+           e.suffixName, " can occur with the base type ", e.baseName, ".\n");
   }
 }
 
 void writeItemInfo(std::string& out, const Evaluation& e) {
-  out = "\nItem Information\n~~~~~~~~~~~~~~~~\n";
+  out.assign("\nItem Information\n~~~~~~~~~~~~~~~~\n");
   if (e.hasPrefix) {
-    out += "Prefix " + e.prefixName + " qlvl: " +
-           std::to_string(e.prefixQlvl) + "\n";
+    append(out, "Prefix ", e.prefixName, " qlvl: ");
+    appendInt(out, e.prefixQlvl);
+    out += '\n';
   }
   if (e.hasSuffix) {
-    out += "suffix " + e.suffixName + " qlvl: " +
-           std::to_string(e.suffixQlvl) + "\n";
+    append(out, "suffix ", e.suffixName, " qlvl: ");
+    appendInt(out, e.suffixQlvl);
+    out += '\n';
   }
-  out += "Base item type " + e.baseName + " qlvl: " +
-         std::to_string(e.baseQlvl) + "\n";
+  append(out, "Base item type ", e.baseName, " qlvl: ");
+  appendInt(out, e.baseQlvl);
+  out += '\n';
 }
 
 const char* difficultyText(Difficulty difficulty) {
@@ -54,26 +74,27 @@ const char* difficultyText(Difficulty difficulty) {
 }
 
 void writeLocationInfo(std::string& out, const Evaluation& e,
-                        const GameTables& tables, GameVersion gameVersion) {
+                       const GameTables& tables, GameVersion gameVersion) {
   out.clear();
   if (!e.valid) return;
   // Only v1.09 gives the difficulty bonuses that the estimate rests on.
   if (gameVersion != kDiablo109) {
-    out = "\nLocation information only available for v1.09\n";
+    out.assign("\nLocation information only available for v1.09\n");
     return;
   }
   if (e.requiredMlvl < 0) {
-    out = "\nThe item " + e.displayName +
-          " cannot be dropped by monsters on any difficulty.\n";
+    append(out, "\nThe item ", e.displayName,
+           " cannot be dropped by monsters on any difficulty.\n");
     return;
   }
-  out = "\nThe item " + e.displayName +
-        " can be dropped by monsters which are at least mlvl " +
-        std::to_string(e.requiredMlvl) + " (mlvl " +
-        std::to_string(e.requiredMlvl - 4) +
-        " if a boss), the earliest it can drop is level " +
-        std::to_string(findEarliestLevel(tables, e.requiredMlvl)) + ", on " +
-        difficultyText(e.difficulty);
+  append(out, "\nThe item ", e.displayName,
+         " can be dropped by monsters which are at least mlvl ");
+  appendInt(out, e.requiredMlvl);
+  out.append(" (mlvl ");
+  appendInt(out, e.requiredMlvl - 4);
+  out.append(" if a boss), the earliest it can drop is level ");
+  appendInt(out, findEarliestLevel(tables, e.requiredMlvl));
+  append(out, ", on ", difficultyText(e.difficulty));
 }
 
 }  // namespace

@@ -35,11 +35,23 @@ void copySuffix(Evaluation& e, const GameTables& tables, int suffixIndex) {
 }  // namespace
 
 void resetEvaluation(Evaluation& e) {
-  ItemReport report = std::move(e.report);
-  std::string displayName = std::move(e.displayName);
-  e = Evaluation{};
-  e.report = std::move(report);  // rewritten for every item
-  e.displayName = std::move(displayName);
+  // Field by field, so that the texts keep their storage from one item to
+  // the next; the display name and the report are rewritten for every item.
+  e.comboConflict = e.isUnique = e.isBareBase = false;
+  e.prefixFitsBase = e.suffixFitsBase = false;
+  e.hasPrefix = e.hasSuffix = false;
+  e.prefixName.assign(kNoneName);
+  e.baseName.assign(kNoneName);
+  e.suffixName.assign(kNoneName);
+  e.prefixQlvl = e.suffixQlvl = 0;
+  e.prefixComboGroup = e.suffixComboGroup = 0;
+  e.baseClass = kClassOther;
+  e.baseQlvl = 0;
+  e.prefixOccurs = e.suffixOccurs = 0;
+  e.valid = false;
+  e.requiredMlvl = 0;
+  e.difficulty = kNormal;
+  e.qlvlSpreadOk = false;
 }
 
 void buildDisplayName(Evaluation& e) {

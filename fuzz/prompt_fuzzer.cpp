@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <sstream>
+#include <string>
 
 #include "checker/prompt_loop.h"
 #include "fuzz/fuzz_support.h"
@@ -20,14 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   run.log.file = std::tmpfile();
   run.log.enabled = run.log.file != nullptr;
   run.log.path = "fuzz.log";
-  std::FILE* in = std::tmpfile();
-  if (in == nullptr) return 0;
-  std::fwrite(data + 1, 1, size - 1, in);
-  std::rewind(in);
+  std::istringstream in(
+      std::string(reinterpret_cast<const char*>(data + 1), size - 1));
   LineSource source;
-  source.in = in;
+  source.in = &in;
   source.ctrlZEndsInput = (data[0] & 0x80) != 0;
   if (runPromptLoop(run, source, nullSink()) != 0) __builtin_trap();
-  std::fclose(in);
   return 0;
 }
