@@ -70,15 +70,7 @@ TEST(ExtractTest, ProgressShowsADotPerEntry) {
   std::string progress;
   for (int c; (c = std::fgetc(out)) != EOF;) progress += static_cast<char>(c);
   std::fclose(out);
-  const std::string expected =
-      "extracting prefix data: " + std::string(83, '.') +
-      "\nextracting suffix data: " + std::string(95, '.') +
-      "\nextracting item data: " + std::string(155, '.') +
-      "\nextracting unique item data: " + std::string(90, '.') +
-      "\nextracting monster data: " + std::string(112, '.') +
-      "\nextracting unique monster data: " + std::string(97, '.') +
-      "\nextracting spell data: " + std::string(36, '.');
-  EXPECT_EQ(expected, progress);
+  EXPECT_EQ(extractionProgress(), progress);
 }
 
 TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {

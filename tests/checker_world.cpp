@@ -50,3 +50,13 @@ GameTables loadTables(const GameFileRows& rows) {
   std::fclose(sink);
   return tables;
 }
+
+std::string extractionProgress() {
+  return "extracting prefix data: " + std::string(83, '.') +
+         "\nextracting suffix data: " + std::string(95, '.') +
+         "\nextracting item data: " + std::string(155, '.') +
+         "\nextracting unique item data: " + std::string(90, '.') +
+         "\nextracting monster data: " + std::string(112, '.') +
+         "\nextracting unique monster data: " + std::string(97, '.') +
+         "\nextracting spell data: " + std::string(36, '.');
+}

@@ -19,5 +19,8 @@ struct TempDir {
 // Returns the bytes of `path`; "" when it cannot be read.
 std::string readFileBytes(const std::string& path);
 
+// `text` with every line feed written as CR LF, as the programs write files.
+std::string withCrLf(const std::string& text);
+
 // Writes `bytes` to `path`; fails the test when that fails.
 void writeFileBytes(const std::string& path, const std::string& bytes);

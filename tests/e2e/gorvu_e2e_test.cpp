@@ -15,15 +15,6 @@ namespace fs = std::filesystem;
 const std::string kConfig =
     "Diablo version\r\n1.09\r\nGame executable\r\nDIABLO.EXE\r\n";
 
-std::string crLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
 std::string configFor(GameVersion version) {
   const char* line = version == kHellfire101 ? "1.01"
                      : version == kDiablo107 ? "1.07"
@@ -40,24 +31,24 @@ struct ExpectedReports {
 ExpectedReports expectedReports() {
   const std::string columns = "Name            Qlvl  Cursed  Occurs  Combo Flag\n";
   ExpectedReports e;
-  e.affixes = crLf(
+  e.affixes = withCrLf(
       "The following affixes were extracted from DIABLO.EXE\n\nPREFIXES\n\n" +
       columns + kExampleAffixPrefixRows + repeated(kZeroAffixRow, 81) +
       "\nSUFFIXES\n\n" + columns + kExampleAffixSuffixRows +
       repeated(kZeroAffixRow, 94));
-  e.items = crLf(
+  e.items = withCrLf(
       "The following item types were extracted from DIABLO.EXE\n\n"
       "Name                        Qlvl  Findable  Type\n" +
       std::string(kExampleItemRows) + repeated(kZeroItemRow, 153));
-  e.uniqitem = crLf(
+  e.uniqitem = withCrLf(
       "The following unique items were extracted from DIABLO.EXE\n\n"
       "Name                     Qlvl\n" +
       std::string(kExampleUniqueItemRows) + repeated(kZeroUniqueItemRow, 88));
-  e.monsters = crLf(
+  e.monsters = withCrLf(
       "The following monsters were extracted from DIABLO.EXE\n\n"
       "Name                  Mlvl  Appears  Activated\n" +
       std::string(kExampleMonsterRows) + repeated(kZeroMonsterRow, 110));
-  e.bosses = crLf(
+  e.bosses = withCrLf(
       "The following unique monsters were extracted from DIABLO.EXE\n\n"
       "Name                     Appears  Activated\n" +
       std::string(kExampleBossRows) + repeated(kZeroBossRow, 95));
@@ -199,7 +190,7 @@ TEST_F(GorvuTest, AnEmptyExecutableGivesRowsNotACrash) {
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.output);
   std::string items = readFileBytes(file("items.txt"));
-  EXPECT_EQ(crLf("The following item types were extracted from DIABLO.EXE\n\n"
+  EXPECT_EQ(withCrLf("The following item types were extracted from DIABLO.EXE\n\n"
                  "Name                        Qlvl  Findable  Type\n" +
                  repeated(kZeroItemRow, 156)),
             items);

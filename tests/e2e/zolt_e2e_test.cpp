@@ -22,14 +22,7 @@ const std::string kNoBase = "\nCould not match the base item!\n";
 const std::string kNoAffix = "\nCould not match the prefix or suffix!\n";
 
 std::string loading(const std::string& path) {
-  return "\nExtracting data from " + path + ":\n" +
-         "extracting prefix data: " + std::string(83, '.') +
-         "\nextracting suffix data: " + std::string(95, '.') +
-         "\nextracting item data: " + std::string(155, '.') +
-         "\nextracting unique item data: " + std::string(90, '.') +
-         "\nextracting monster data: " + std::string(112, '.') +
-         "\nextracting unique monster data: " + std::string(97, '.') +
-         "\nextracting spell data: " + std::string(36, '.') +
+  return "\nExtracting data from " + path + ":\n" + extractionProgress() +
          "\nData tables built successfully!\n";
 }
 
@@ -51,15 +44,6 @@ const std::string kDeepResults =
 const std::string kDeepInfo =
     "\nItem Information\n~~~~~~~~~~~~~~~~\nPrefix keen qlvl: 2\n"
     "suffix the deep qlvl: 45\nBase item type flail qlvl: 3\n";
-
-std::string crLf(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
 
 std::string config(const char* version, const char* path,
                    const char* itemInfo = "1", const char* location = "1") {
@@ -147,7 +131,7 @@ TEST_F(ZoltTest, LogReceivesEverySectionWhateverTheSwitches) {
   EXPECT_EQ(start() + kPrompt + kHawkResults + kPrompt + kNoAffix + kPrompt +
                 kDeepResults + kPrompt + kFarewell,
             r.output);
-  EXPECT_EQ(crLf(kHawkResults + kHawkInfo + kHawkLocation + kDeepResults +
+  EXPECT_EQ(withCrLf(kHawkResults + kHawkInfo + kHawkLocation + kDeepResults +
                  kDeepInfo),
             readFileBytes(file("iteminfo.txt")));
 }
@@ -183,7 +167,7 @@ TEST_F(ZoltTest, LogOptionForms) {
     std::vector<std::string> expected = {"game.exe", "zolt.cfg"};
     if (!c.logFile.empty()) {
       expected.push_back(c.logFile);
-      EXPECT_EQ(crLf(kHawkResults + kHawkInfo + kHawkLocation),
+      EXPECT_EQ(withCrLf(kHawkResults + kHawkInfo + kHawkLocation),
                 readFileBytes((run / c.logFile).string()))
           << label;
     }
@@ -209,7 +193,7 @@ TEST_F(ZoltTest, EndOfInputEndsLikeExit) {
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(start() + kPrompt + kDeepResults + kDeepInfo + kPrompt + kFarewell,
             r.output);
-  EXPECT_EQ(crLf(kDeepResults + kDeepInfo), readFileBytes(file("iteminfo.txt")));
+  EXPECT_EQ(withCrLf(kDeepResults + kDeepInfo), readFileBytes(file("iteminfo.txt")));
 }
 
 TEST_F(ZoltTest, FailedOpenStillPrompts) {
