@@ -5,8 +5,6 @@
 #include "gamedata/exe_reader.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -27,10 +25,16 @@ void fillWindow(GameExeReader& reader, ReadWindow& window, int64_t offset) {
 
 bool openGameExe(GameExeReader& reader, const std::string& path,
                  uint32_t imageBaseDelta) {
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
   reader.file.open(path, std::ios::binary);
   if (!reader.file.is_open()) return false;
+  // A folder opens on some systems but cannot be read: the first read fails
+  // outright, where an empty file only meets its end.
+  reader.file.peek();
+  if (reader.file.bad()) {
+    reader.file.close();
+    return false;
+  }
+  reader.file.clear();
   reader.file.seekg(0, std::ios::end);
   std::streamoff size = reader.file.tellg();
   if (!reader.file || size < 0) {

@@ -54,7 +54,7 @@ std::string withLineFeeds(const std::string& text) {
 ProgramResult runProgram(const std::string& program,
                          const std::vector<std::string>& args,
                          const std::filesystem::path& workDir,
-                         const std::string& input) {
+                         const std::string& input, bool closeInput) {
   const std::filesystem::path io = workDir.parent_path();
   const std::string inPath = (io / "stdin.bin").string();
   const std::string outPath = (io / "stdout.bin").string();
@@ -69,8 +69,12 @@ ProgramResult runProgram(const std::string& program,
   }
   appendQuoted(command, nativePath(program));
   for (const std::string& arg : args) appendQuoted(command, arg);
-  command += " <";
-  appendQuoted(command, inPath);
+  if (closeInput) {
+    command += " <&-";
+  } else {
+    command += " <";
+    appendQuoted(command, inPath);
+  }
   command += " >";
   appendQuoted(command, outPath);
 #ifdef _WIN32

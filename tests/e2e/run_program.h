@@ -15,10 +15,11 @@ struct ProgramResult {
 // folder holds only what the program wrote. A run is cut off after 60 s.
 // The environment variable ZG_PROGRAM_WRAPPER, when set, is put in front of
 // the program's command line (valgrind, say).
+// With `closeInput` (not on Windows) standard input is closed instead.
 ProgramResult runProgram(const std::string& program,
                          const std::vector<std::string>& args,
                          const std::filesystem::path& workDir,
-                         const std::string& input);
+                         const std::string& input, bool closeInput = false);
 
 // Lists the names of the files in `dir`, sorted.
 std::vector<std::string> filesIn(const std::filesystem::path& dir);

@@ -220,12 +220,21 @@ TEST_F(ZoltTest, LongLinesAndOddBytesAreAnswered) {
 
 #ifdef __linux__
 TEST_F(ZoltTest, AFailedLogWriteIsReportedOnce) {
+  // The log file is a link to a device that is always full.
+  fs::create_symlink("/dev/full", run_ / "iteminfo.txt");
   ProgramResult r = zolt("Keen Flail of the Deep\nKeen Flail of the Deep\n",
-                         {"-f:/dev/full"});
+                         {"-f"});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(start() + kPrompt + kDeepResults + kDeepInfo +
-                "\nunable to write /dev/full\n" + kPrompt + kDeepResults +
+                "\nunable to write iteminfo.txt\n" + kPrompt + kDeepResults +
                 kDeepInfo + kPrompt + kFarewell,
             r.output);
+}
+
+TEST_F(ZoltTest, ClosedStandardInputEndsLikeExit) {
+  ProgramResult r = runProgram(ZOLT_PROGRAM, {"-f"}, run_, "", true);
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(start() + kPrompt + kFarewell, r.output);
+  EXPECT_EQ("", readFileBytes(file("iteminfo.txt")));
 }
 #endif
