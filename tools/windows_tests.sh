@@ -26,4 +26,4 @@ wineboot --init </dev/null >/dev/null 2>&1
 cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows --timeout 120
-cpack --preset windows
+cmake --workflow --preset windows-package
