@@ -26,10 +26,6 @@ const char* versionLine(GameVersion version) {
 
 }  // namespace
 
-void printText(std::FILE* out, std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), out);
-}
-
 void openAnswerLog(AnswerLog& log, const std::string& argument,
                    std::FILE* out) {
   std::string path;

@@ -10,6 +10,7 @@
 #include "checker/evaluation.h"
 #include "checker/tables.h"
 #include "gamedata/config.h"
+#include "gamedata/text_file.h"
 #include "gamedata/version_profile.h"
 
 // The log file that answers are appended to, when the command line asks.
@@ -30,9 +31,6 @@ struct CheckerRun {
 
 constexpr const char* kCheckerConfigFile = "zolt.cfg";
 constexpr const char* kDefaultLogFile = "iteminfo.txt";
-
-// Writes `text` to `out` as it is, zero bytes and percent signs included.
-void printText(std::FILE* out, std::string_view text);
 
 // Handles the one command-line argument: "-f" logs to iteminfo.txt, "-f:"
 // and a path to that path (both ignoring the case of the letter); anything

@@ -23,10 +23,10 @@ void appendNumber2(std::string& out, int value) {
 const char* occursPair(int byte, const char* first, const char* second,
                        const char* both) {
   switch (byte) {
-    case 0x00: return "--";
-    case 0x10: return first;
-    case 0x01: return second;
-    case 0x11: return both;
+    case kOccursNeither: return "--";
+    case kOccursFirst: return first;
+    case kOccursSecond: return second;
+    case kOccursBoth: return both;
     default: return "";
   }
 }

@@ -16,10 +16,6 @@ struct DumpContext {
   std::string path;  // the configured executable path, as written
 };
 
-void printMessage(std::FILE* out, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), out);
-}
-
 std::string affixReport(DumpContext& c) {
   std::string text = affixReportHeading(c.path) + prefixSectionHeading();
   const int64_t prefixes = c.profile.prefixTableOffset;
@@ -71,13 +67,13 @@ bool writeReport(DumpContext& c, const std::string& fileName,
                  std::string (*build)(DumpContext&), std::FILE* out) {
   std::FILE* file = createTextFile(fileName);
   if (file == nullptr) {
-    printMessage(out, "Error creating " + fileName);
+    printText(out, "Error creating " + fileName);
     return false;
   }
   bool written = writeCrLfText(file, build(c));
   bool closed = std::fclose(file) == 0;
   if (!written || !closed) {
-    printMessage(out, "Error writing " + fileName);
+    printText(out, "Error writing " + fileName);
     return false;
   }
   return true;
@@ -88,18 +84,18 @@ bool writeReport(DumpContext& c, const std::string& fileName,
 int runDumper(std::FILE* out) {
   Config config;
   if (!readConfig(config, kDumperConfigFile, kDumperConfigLines)) {
-    printMessage(out, "Error opening Gorvu.cfg!\n");
+    printText(out, "Error opening Gorvu.cfg!\n");
     return 1;
   }
   if (config.gameVersion == kUnknownVersion) {
-    printMessage(out, "Unknown 'Diablo Version' in Gorvu.cfg!\n");
+    printText(out, "Unknown 'Diablo Version' in Gorvu.cfg!\n");
     return 1;
   }
   DumpContext c;
   c.profile = selectVersionProfile(config.gameVersion);
   c.path = config.gameExePath;
   if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
-    printMessage(out, "Error accessing Diablo.exe!\n");
+    printText(out, "Error accessing Diablo.exe!\n");
     return 1;
   }
   const struct {

@@ -2,6 +2,10 @@
 // that the bytes are the same on every platform.
 #include "gamedata/text_file.h"
 
+void printText(std::FILE* out, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), out);
+}
+
 std::FILE* createTextFile(const std::string& path) {
   if (path.empty()) return nullptr;
   return std::fopen(path.c_str(), "wb");

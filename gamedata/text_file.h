@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// Writes `text` to `out` as it is, zero bytes and percent signs included.
+void printText(std::FILE* out, std::string_view text);
+
 // Creates (or empties) `path` for writing as bytes. Returns null on failure.
 std::FILE* createTextFile(const std::string& path);
 
