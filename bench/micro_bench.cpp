@@ -11,6 +11,7 @@
 #include "checker/parser.h"
 #include "checker/tables.h"
 #include "dumper/rows.h"
+#include "gamedata/table_layout.h"
 #include "sample/sample_world.h"
 
 namespace {
@@ -83,8 +84,9 @@ void BM_ItemReport(benchmark::State& state) {
   openGameExe(reader, sampleFile(), p.imageBaseDelta);
   for (auto _ : state) {
     std::string text = itemReportHeading(sampleFile());
-    walkRecords(p.itemTableOffset, kDumperItemRows, ItemRecord::kSize,
-                [&](int, int64_t r) { writeItemRow(reader, r, text); });
+    walkTable(tableLayoutOf(p).dumperItems, [&](int, int64_t r) {
+      writeItemRow(readItemRecord(reader, r), text);
+    });
     benchmark::DoNotOptimize(text);
   }
 }

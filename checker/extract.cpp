@@ -4,6 +4,8 @@
 
 #include "checker/tables.h"
 #include "gamedata/exe_reader.h"
+#include "gamedata/records.h"
+#include "gamedata/table_layout.h"
 
 namespace {
 
@@ -18,8 +20,7 @@ OccursMask occursBits(int byte, OccursMask first, OccursMask second) {
   }
 }
 
-std::string readLoweredName(GameExeReader& reader, int64_t pointerField) {
-  std::string name = readNameAt(reader, pointerField);
+std::string lowered(std::string name) {
   lowerAscii(name);
   return name;
 }
@@ -29,29 +30,51 @@ void printDot(std::FILE* progress) {
   std::fflush(progress);
 }
 
-void readAffix(GameExeReader& reader, int64_t r, AffixEntry& entry) {
-  entry.name = readLoweredName(reader, r + AffixRecord::kNamePointer);
-  entry.qlvl = readByteAt(reader, r + AffixRecord::kQlvl);
+AffixEntry affixEntryOf(const AffixRecord& record) {
+  AffixEntry entry;
+  entry.name = lowered(record.name);
+  entry.qlvl = record.qlvl;
   entry.occursMask =
-      occursBits(readByteAt(reader, r + AffixRecord::kOccursBowJewelry),
-                 kOccursBow, kOccursJewelry) |
-      occursBits(readByteAt(reader, r + AffixRecord::kOccursWeaponStaff),
-                 kOccursWeapon, kOccursStaff) |
-      occursBits(readByteAt(reader, r + AffixRecord::kOccursArmorShield),
-                 kOccursArmor, kOccursShield);
-  entry.comboGroup = readByteAt(reader, r + AffixRecord::kComboGroup);
+      occursBits(record.occursBowJewelry, kOccursBow, kOccursJewelry) |
+      occursBits(record.occursWeaponStaff, kOccursWeapon, kOccursStaff) |
+      occursBits(record.occursArmorShield, kOccursArmor, kOccursShield);
+  entry.comboGroup = record.comboGroup;
+  return entry;
 }
 
-// Walks `rowCount` records and fills `entries` with `fill(row, offset)`,
-// printing the caption first and a dot after each entry.
-template <typename Fill>
-void extractTable(std::FILE* progress, const char* caption, int64_t offset,
-                  int rowCount, int64_t stride, Fill&& fill) {
+// Walks the table of `span` and fills `entries` with one entry per row from
+// `entryOf(row, recordStart)`, printing the caption first and a dot after
+// each entry.
+template <typename Entry, typename EntryOf>
+void extractTable(std::FILE* progress, const char* caption,
+                  const TableSpan& span, std::vector<Entry>& entries,
+                  EntryOf&& entryOf) {
   std::fputs(caption, progress);
-  walkRecords(offset, rowCount, stride, [&](int row, int64_t record) {
-    fill(row, record);
-    printDot(progress);
-  });
+  entries.assign(static_cast<std::size_t>(span.rows), Entry{});
+  walkTable(span, [&](int row, int64_t record) {
+                entries[static_cast<std::size_t>(row)] = entryOf(row, record);
+                printDot(progress);
+              });
+}
+
+BossEntry bossEntryOf(const UniqueMonsterRecord& record,
+                      const std::vector<MonsterEntry>& monsters) {
+  BossEntry entry;
+  entry.name = lowered(record.name);
+  entry.level = record.level;
+  // A base type beyond the monster table names no monster: the boss is
+  // then unavailable.
+  if (record.baseType < static_cast<int>(monsters.size())) {
+    const MonsterEntry& base =
+        monsters[static_cast<std::size_t>(record.baseType)];
+    entry.available = base.available;
+    entry.mlvl = base.mlvl + 4;
+  } else {
+    entry.available = 0;
+    entry.mlvl = 4;
+  }
+  if (record.minDamage != 0) entry.available = 0;
+  return entry;
 }
 
 }  // namespace
@@ -80,70 +103,49 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
   if (!openGameExe(reader, config.gameExePath, profile.imageBaseDelta)) {
     return false;
   }
-  const int64_t prefixes = profile.prefixTableOffset;
-  extractTable(progress, "extracting prefix data: ", prefixes, kPrefixRows,
-               AffixRecord::kSize, [&](int row, int64_t r) {
-                 readAffix(reader, r, tables.prefixes[row]);
+  const TableLayout layout = tableLayoutOf(profile);
+  extractTable(progress, "extracting prefix data: ", layout.prefixes,
+               tables.prefixes, [&](int, int64_t r) {
+                 return affixEntryOf(readAffixRecord(reader, r));
                });
-  extractTable(progress, "\nextracting suffix data: ",
-               prefixes + kSuffixTableSkip, kSuffixRows, AffixRecord::kSize,
-               [&](int row, int64_t r) {
-                 readAffix(reader, r, tables.suffixes[row]);
+  extractTable(progress, "\nextracting suffix data: ", layout.suffixes,
+               tables.suffixes, [&](int, int64_t r) {
+                 return affixEntryOf(readAffixRecord(reader, r));
                });
-  extractTable(progress, "\nextracting item data: ", profile.itemTableOffset,
-               kCheckerItemRows, ItemRecord::kSize, [&](int row, int64_t r) {
-                 BaseItemEntry& entry = tables.baseItems[row];
-                 entry.name = readLoweredName(reader, r + ItemRecord::kNamePointer);
-                 entry.qlvl = readByteAt(reader, r + ItemRecord::kQlvl);
-                 entry.itemClass = static_cast<ItemClass>(itemGroupOf(
-                     readByteAt(reader, r + ItemRecord::kItemType)));
+  extractTable(progress, "\nextracting item data: ", layout.checkerItems,
+               tables.baseItems, [&](int, int64_t r) {
+                 ItemRecord record = readItemRecord(reader, r);
+                 BaseItemEntry entry;
+                 entry.name = lowered(record.name);
+                 entry.qlvl = record.qlvl;
+                 entry.itemClass =
+                     static_cast<ItemClass>(itemGroupOf(record.itemType));
+                 entry.shortName = lowered(record.shortName);
+                 return entry;
                });
   extractTable(progress, "\nextracting unique item data: ",
-               profile.uniqueItemTableOffset, kUniqueItemRows,
-               UniqueItemRecord::kSize, [&](int row, int64_t r) {
-                 UniqueItemEntry& entry = tables.uniqueItems[row];
-                 entry.name =
-                     readLoweredName(reader, r + UniqueItemRecord::kNamePointer);
-                 entry.qlvl = readByteAt(reader, r + UniqueItemRecord::kQlvl);
+               layout.uniqueItems, tables.uniqueItems, [&](int, int64_t r) {
+                 UniqueItemRecord record = readUniqueItemRecord(reader, r);
+                 return UniqueItemEntry{lowered(record.name), record.qlvl};
                });
-  extractTable(progress, "\nextracting monster data: ",
-               profile.monsterTableOffset, kMonsterRows, MonsterRecord::kSize,
-               [&](int row, int64_t r) {
-                 MonsterEntry& entry = tables.monsters[row];
-                 entry.name =
-                     readLoweredName(reader, r + MonsterRecord::kNamePointer);
-                 entry.mlvl = readByteAt(reader, r + MonsterRecord::kMlvl);
-                 entry.firstLevel =
-                     firstLevelOf(readByteAt(reader, r + MonsterRecord::kMinLevel));
-                 entry.available = readAvailability(reader, profile, row);
+  extractTable(progress, "\nextracting monster data: ", layout.monsters,
+               tables.monsters, [&](int row, int64_t r) {
+                 MonsterRecord record =
+                     readMonsterRecord(reader, profile, r, row);
+                 return MonsterEntry{lowered(record.name), record.mlvl,
+                                     firstLevelOf(record.minLevel),
+                                     record.available};
                });
   // Bosses copy values from their base type, so monsters come first.
-  extractTable(progress, "\nextracting unique monster data: ",
-               profile.uniqueMonsterTableOffset, kUniqueMonsterRows,
-               UniqueMonsterRecord::kSize, [&](int row, int64_t r) {
-                 BossEntry& entry = tables.bosses[row];
-                 int baseType = readByteAt(reader, r + UniqueMonsterRecord::kBaseType);
-                 entry.name =
-                     readLoweredName(reader, r + UniqueMonsterRecord::kNamePointer);
-                 entry.level = readByteAt(reader, r + UniqueMonsterRecord::kLevel);
-                 // A base type beyond the monster table names no monster: the
-                 // boss is then unavailable.
-                 if (baseType < kMonsterRows) {
-                   entry.available = tables.monsters[baseType].available;
-                   entry.mlvl = tables.monsters[baseType].mlvl + 4;
-                 } else {
-                   entry.available = 0;
-                   entry.mlvl = 4;
-                 }
-                 if (readByteAt(reader, r + UniqueMonsterRecord::kExcluded) != 0) {
-                   entry.available = 0;
-                 }
+  extractTable(progress, "\nextracting unique monster data: ", layout.bosses,
+               tables.bosses, [&](int, int64_t r) {
+                 return bossEntryOf(readUniqueMonsterRecord(reader, r),
+                                    tables.monsters);
                });
-  extractTable(progress, "\nextracting spell data: ", profile.spellTableOffset,
-               kSpellRows, SpellRecord::kSize, [&](int row, int64_t r) {
-                 SpellEntry& entry = tables.spells[row];
-                 entry.name = readLoweredName(reader, r + SpellRecord::kNamePointer);
-                 entry.staffQlvl = readByteAt(reader, r + SpellRecord::kStaffQlvl);
+  extractTable(progress, "\nextracting spell data: ", layout.spells,
+               tables.spells, [&](int, int64_t r) {
+                 SpellRecord record = readSpellRecord(reader, r);
+                 return SpellEntry{lowered(record.name), record.staffQlvl};
                });
   tables.nightmareBonus = readByteAt(reader, profile.nightmareBonusOffset);
   tables.hellBonus = readByteAt(reader, profile.hellBonusOffset);

@@ -70,7 +70,7 @@ TEST(ExtractTest, ProgressShowsADotPerEntry) {
   std::string progress;
   for (int c; (c = std::fgetc(out)) != EOF;) progress += static_cast<char>(c);
   std::fclose(out);
-  EXPECT_EQ(extractionProgress(), progress);
+  EXPECT_EQ(extractionProgress(kDiablo109), progress);
 }
 
 TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {
@@ -83,5 +83,56 @@ TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {
                                  tables, out));
   EXPECT_EQ(0L, std::ftell(out));
   std::fclose(out);
-  EXPECT_EQ("", tables.prefixes[0].name);
+  EXPECT_TRUE(tables.prefixes.empty());
+  EXPECT_TRUE(tables.spells.empty());
+}
+
+// Under Hellfire the monster table has 138 rows, so bosses of base types 112
+// to 137 name a monster and 138 does not.
+TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
+  GameFileRows rows;
+  rows.version = kHellfire101;
+  rows.monsters.resize(138);
+  rows.monsters[112] = {"Late One", 0, 20, 1};
+  rows.monsters[137] = {"Last One", 0, 30, 1};
+  rows.bosses = {{"First Late", 112, 3}, {"Last Late", 137, 4},
+                 {"Beyond", 138, 5}};
+  rows.bosses.resize(100);
+  rows.bosses[99] = {"Last Boss", 137, 9};
+  GameTables t = loadTables(rows);
+  ASSERT_EQ(138u, t.monsters.size());
+  ASSERT_EQ(100u, t.bosses.size());
+  EXPECT_EQ(1, t.bosses[0].available);
+  EXPECT_EQ(24, t.bosses[0].mlvl);
+  EXPECT_EQ(1, t.bosses[1].available);
+  EXPECT_EQ(34, t.bosses[1].mlvl);
+  EXPECT_EQ(0, t.bosses[2].available);
+  EXPECT_EQ("last boss", t.bosses[99].name);
+  EXPECT_EQ(1, t.bosses[99].available);
+}
+
+TEST(ExtractTest, RowCountsAndShortNamesPerRelease) {
+  for (GameVersion version : {kHellfire101, kDiablo107, kDiablo109}) {
+    SCOPED_TRACE(version);
+    const VersionProfile p = selectVersionProfile(version);
+    GameFileRows rows;
+    rows.version = version;
+    rows.items.resize(static_cast<std::size_t>(p.dumperItemRows));
+    rows.items[0] = {"Full Plate Mail", 9, 30, 1, "Plate"};
+    rows.items.back() = {"Last Base", 12, 1, 1};
+    rows.spells.resize(static_cast<std::size_t>(p.spellRows));
+    rows.spells.back() = {"Last Spell", 7};
+    GameTables t = loadTables(rows);
+    EXPECT_EQ(static_cast<std::size_t>(p.prefixRows), t.prefixes.size());
+    EXPECT_EQ(static_cast<std::size_t>(p.suffixRows), t.suffixes.size());
+    EXPECT_EQ(static_cast<std::size_t>(p.checkerItemRows), t.baseItems.size());
+    EXPECT_EQ(static_cast<std::size_t>(p.uniqueItemRows),
+              t.uniqueItems.size());
+    EXPECT_EQ("plate", t.baseItems[0].shortName);  // lowered like the names
+    EXPECT_EQ("", t.baseItems[1].shortName);
+    EXPECT_EQ("last spell", t.spells.back().name);
+    // The checker keeps the last base row only where it is a real base.
+    EXPECT_EQ(version == kHellfire101 ? "last base" : "",
+              t.baseItems.back().name);
+  }
 }

@@ -44,7 +44,7 @@ bool affixFits(const AffixEntry& affix, ItemClass baseClass) {
 int matchPrefix(const GameTables& tables, std::string_view text,
                 ItemClass baseClass) {
   int first = -1;
-  for (int i = 0; i < kPrefixRows; ++i) {
+  for (int i = 0; i < static_cast<int>(tables.prefixes.size()); ++i) {
     const AffixEntry& prefix = tables.prefixes[i];
     if (prefix.name.empty() || prefix.name != text) continue;
     if (affixFits(prefix, baseClass)) return i;
@@ -59,13 +59,13 @@ int matchPrefix(const GameTables& tables, std::string_view text,
 int matchSuffix(const GameTables& tables, std::string_view text,
                 ItemClass baseClass) {
   int first = -1;
-  for (int i = 0; i < kSuffixRows; ++i) {
+  for (int i = 0; i < static_cast<int>(tables.suffixes.size()); ++i) {
     const AffixEntry& suffix = tables.suffixes[i];
     if (suffix.name.empty() || suffix.name != text) continue;
     if (affixFits(suffix, baseClass)) return i;
     if (first < 0) first = i;
   }
-  for (int i = 0; i < kSpellRows; ++i) {
+  for (int i = 0; i < static_cast<int>(tables.spells.size()); ++i) {
     const SpellEntry& spell = tables.spells[i];
     if (spell.name.empty() || spell.name != text) continue;
     if (baseClass == kClassStaff) return kSpellSuffixBase + i;
@@ -103,7 +103,7 @@ bool matchAroundBase(const GameTables& tables, std::string_view input,
 // `anywhere` the first whose name occurs in it.
 bool matchUnique(const GameTables& tables, std::string_view input,
                  const PairFilter* anywhere, ParsedItem& item) {
-  for (int i = 0; i < kUniqueItemRows; ++i) {
+  for (int i = 0; i < static_cast<int>(tables.uniqueItems.size()); ++i) {
     const std::string& name = tables.uniqueItems[i].name;
     if (name.empty()) continue;
     if (anywhere != nullptr
@@ -126,7 +126,7 @@ bool parseItemName(const GameTables& tables, std::string& line,
   if (matchUnique(tables, input, nullptr, item)) return true;
   const PairFilter filter(input);
   bool baseOccurred = false;
-  for (int i = 0; i < kCheckerItemRows; ++i) {
+  for (int i = 0; i < static_cast<int>(tables.baseItems.size()); ++i) {
     const std::string& name = tables.baseItems[i].name;
     if (name.empty() || name.size() > input.size() || !filter.mayOccur(name)) {
       continue;

@@ -126,6 +126,8 @@ TEST(DropEstimateTest, LevelsAndDifficulty) {
 
 TEST(DropEstimateTest, EarliestLevelOfAvailableMonstersAndBosses) {
   GameTables tables;
+  tables.monsters.resize(2);
+  tables.bosses.resize(2);
   tables.monsters[0] = {"a", 12, 3, 1};
   tables.monsters[1] = {"b", 40, 1, 0};  // not activated
   tables.bosses[0] = {"c", 12, 2, 1};

@@ -6,12 +6,11 @@
 // matched first.
 #pragma once
 
-#include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "gamedata/config.h"
-#include "gamedata/records.h"
 #include "gamedata/version_profile.h"
 
 // The class of a base item: 0 other, 1 weapon, 2 bow, 3 shield, 4 armor,
@@ -48,6 +47,7 @@ struct BaseItemEntry {
   std::string name;
   int qlvl = 0;
   ItemClass itemClass = kClassOther;
+  std::string shortName;  // shown where the full name is too wide
 };
 
 struct UniqueItemEntry {
@@ -74,14 +74,15 @@ struct SpellEntry {
   int staffQlvl = 0;  // qlvl of a staff that carries the spell
 };
 
+// Each table holds the release's rows (empty until extracted).
 struct GameTables {
-  std::array<AffixEntry, kPrefixRows> prefixes;
-  std::array<AffixEntry, kSuffixRows> suffixes;
-  std::array<BaseItemEntry, kCheckerItemRows> baseItems;
-  std::array<UniqueItemEntry, kUniqueItemRows> uniqueItems;
-  std::array<MonsterEntry, kMonsterRows> monsters;
-  std::array<BossEntry, kUniqueMonsterRows> bosses;
-  std::array<SpellEntry, kSpellRows> spells;
+  std::vector<AffixEntry> prefixes;
+  std::vector<AffixEntry> suffixes;
+  std::vector<BaseItemEntry> baseItems;
+  std::vector<UniqueItemEntry> uniqueItems;
+  std::vector<MonsterEntry> monsters;
+  std::vector<BossEntry> bosses;
+  std::vector<SpellEntry> spells;
   int nightmareBonus = 0;
   int hellBonus = 0;
 };

@@ -53,64 +53,51 @@ constexpr const char* kAffixColumns =
 
 }  // namespace
 
-void writeAffixRow(GameExeReader& reader, int64_t r, std::string& out) {
-  appendPadded(out, readNameAt(reader, r + AffixRecord::kNamePointer), 16);
+void writeAffixRow(const AffixRecord& record, std::string& out) {
+  appendPadded(out, record.name, 16);
   out += ' ';
-  appendNumber2(out, readByteAt(reader, r + AffixRecord::kQlvl));
-  out += readByteAt(reader, r + AffixRecord::kNotCursed) == 0 ? "     yes   "
-                                                              : "     no    ";
-  out += occursPair(readByteAt(reader, r + AffixRecord::kOccursBowJewelry),
-                    "B-", "-J", "BJ");
-  out += occursPair(readByteAt(reader, r + AffixRecord::kOccursWeaponStaff),
-                    "W-", "-T", "WT");
-  out += occursPair(readByteAt(reader, r + AffixRecord::kOccursArmorShield),
-                    "A-", "-S", "AS");
+  appendNumber2(out, record.qlvl);
+  out += record.notCursed == 0 ? "     yes   " : "     no    ";
+  out += occursPair(record.occursBowJewelry, "B-", "-J", "BJ");
+  out += occursPair(record.occursWeaponStaff, "W-", "-T", "WT");
+  out += occursPair(record.occursArmorShield, "A-", "-S", "AS");
   char flag[16];
-  std::snprintf(flag, sizeof flag, "     %02x\n",
-                readByteAt(reader, r + AffixRecord::kComboGroup));
+  std::snprintf(flag, sizeof flag, "     %02x\n", record.comboGroup);
   out += flag;
 }
 
-void writeItemRow(GameExeReader& reader, int64_t r, std::string& out) {
-  appendPadded(out, readNameAt(reader, r + ItemRecord::kNamePointer), 28);
+void writeItemRow(const ItemRecord& record, std::string& out) {
+  appendPadded(out, record.name, 28);
   out += ' ';
-  appendNumber2(out, readByteAt(reader, r + ItemRecord::kQlvl));
-  out += readByteAt(reader, r + ItemRecord::kFindable) != 0 ? "     yes"
-                                                            : "     no ";
+  appendNumber2(out, record.qlvl);
+  out += record.findable != 0 ? "     yes" : "     no ";
   out += "     ";
-  out += typeText(readByteAt(reader, r + ItemRecord::kItemType));
+  out += typeText(record.itemType);
   out += '\n';
 }
 
-void writeUniqueItemRow(GameExeReader& reader, int64_t r, std::string& out) {
-  appendPadded(out, readNameAt(reader, r + UniqueItemRecord::kNamePointer), 24);
+void writeUniqueItemRow(const UniqueItemRecord& record, std::string& out) {
+  appendPadded(out, record.name, 24);
   out += "  ";
-  appendNumber2(out, readByteAt(reader, r + UniqueItemRecord::kQlvl));
+  appendNumber2(out, record.qlvl);
   out += '\n';
 }
 
-void writeMonsterRow(GameExeReader& reader, const VersionProfile& profile,
-                     int64_t r, int monsterIndex, std::string& out) {
-  appendPadded(out, readNameAt(reader, r + MonsterRecord::kNamePointer), 22);
+void writeMonsterRow(const MonsterRecord& record, std::string& out) {
+  appendPadded(out, record.name, 22);
   out += ' ';
-  appendNumber2(out, readByteAt(reader, r + MonsterRecord::kMlvl));
+  appendNumber2(out, record.mlvl);
   out += "      ";
-  appendNumber2(out,
-                firstLevelOf(readByteAt(reader, r + MonsterRecord::kMinLevel)));
-  out += readAvailability(reader, profile, monsterIndex) != 0 ? "      yes\n"
-                                                              : "      no \n";
+  appendNumber2(out, firstLevelOf(record.minLevel));
+  out += record.available != 0 ? "      yes\n" : "      no \n";
 }
 
-void writeUniqueMonsterRow(GameExeReader& reader,
-                           const VersionProfile& profile, int64_t r,
-                           std::string& out) {
-  appendPadded(out, readNameAt(reader, r + UniqueMonsterRecord::kNamePointer),
-               25);
+void writeUniqueMonsterRow(const UniqueMonsterRecord& record,
+                           int baseTypeAvailable, std::string& out) {
+  appendPadded(out, record.name, 25);
   out += "   ";
-  appendNumber2(out, readByteAt(reader, r + UniqueMonsterRecord::kLevel));
-  int baseType = readByteAt(reader, r + UniqueMonsterRecord::kBaseType);
-  out += readAvailability(reader, profile, baseType) != 0 ? "       yes\n"
-                                                          : "       no \n";
+  appendNumber2(out, record.level);
+  out += baseTypeAvailable != 0 ? "       yes\n" : "       no \n";
 }
 
 std::string affixReportHeading(const std::string& path) {

@@ -1,29 +1,22 @@
 // rows.h: the heading lines and row lines of the five dump reports.
 //
-// Each writer reads its record's fields from the executable at absolute
-// offsets and appends one line to `out`, its line feeds as "\n"; the run
-// turns them into CR LF on disk. Names longer than their column push the
-// rest of the row right.
+// Each writer appends one line for one record to `out`, its line feeds as
+// "\n"; the run turns them into CR LF on disk. Names longer than their
+// column push the rest of the row right.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "gamedata/exe_reader.h"
-#include "gamedata/version_profile.h"
+#include "gamedata/records.h"
 
-void writeAffixRow(GameExeReader& reader, int64_t recordStart,
-                   std::string& out);
-void writeItemRow(GameExeReader& reader, int64_t recordStart,
-                  std::string& out);
-void writeUniqueItemRow(GameExeReader& reader, int64_t recordStart,
-                        std::string& out);
-// `monsterIndex` (0 to 111) also selects the monster type's availability.
-void writeMonsterRow(GameExeReader& reader, const VersionProfile& profile,
-                     int64_t recordStart, int monsterIndex, std::string& out);
-void writeUniqueMonsterRow(GameExeReader& reader,
-                           const VersionProfile& profile, int64_t recordStart,
-                           std::string& out);
+void writeAffixRow(const AffixRecord& record, std::string& out);
+void writeItemRow(const ItemRecord& record, std::string& out);
+void writeUniqueItemRow(const UniqueItemRecord& record, std::string& out);
+// The record's `available` is the monster type's availability byte.
+void writeMonsterRow(const MonsterRecord& record, std::string& out);
+// `baseTypeAvailable` is the availability byte of the boss's base type.
+void writeUniqueMonsterRow(const UniqueMonsterRecord& record,
+                           int baseTypeAvailable, std::string& out);
 
 // The lines that open each report (or the affix report's sections); `path`
 // is the configured executable path.

@@ -3,48 +3,57 @@
 
 #include <gtest/gtest.h>
 
+#include "gamedata/table_layout.h"
 #include "testsupport/game_file_builder.h"
 #include "tests/dump_world.h"
 #include "tests/test_files.h"
 
 namespace {
 
-// A reader opened on a builder-made file of `rows`.
+// A reader opened on a builder-made file of `rows`; each row is read with
+// the typed record readers and written by its row writer.
 struct DumpFixture {
   TempDir dir;
   GameExeReader reader;
   VersionProfile profile;
+  TableLayout layout;
   explicit DumpFixture(const GameFileRows& rows)
-      : profile(selectVersionProfile(rows.version)) {
+      : profile(selectVersionProfile(rows.version)),
+        layout(tableLayoutOf(profile)) {
     writeGameFile(dir.file("game.exe"), rows);
     EXPECT_TRUE(openGameExe(reader, dir.file("game.exe"),
                             profile.imageBaseDelta));
   }
+  // Record `row` of the prefix and suffix run.
   std::string affix(int row) {
     std::string out;
-    writeAffixRow(reader, profile.prefixTableOffset + row * 48, out);
+    writeAffixRow(readAffixRecord(reader, layout.prefixes.recordAt(row)), out);
     return out;
   }
   std::string item(int row) {
     std::string out;
-    writeItemRow(reader, profile.itemTableOffset + row * 76, out);
+    writeItemRow(readItemRecord(reader, layout.dumperItems.recordAt(row)), out);
     return out;
   }
   std::string unique(int row) {
     std::string out;
-    writeUniqueItemRow(reader, profile.uniqueItemTableOffset + row * 84, out);
+    writeUniqueItemRow(
+        readUniqueItemRecord(reader, layout.uniqueItems.recordAt(row)), out);
     return out;
   }
   std::string monster(int row) {
     std::string out;
-    writeMonsterRow(reader, profile, profile.monsterTableOffset + row * 128,
-                    row, out);
+    writeMonsterRow(readMonsterRecord(reader, profile,
+                                      layout.monsters.recordAt(row), row),
+                    out);
     return out;
   }
   std::string boss(int row) {
     std::string out;
-    writeUniqueMonsterRow(reader, profile,
-                          profile.uniqueMonsterTableOffset + row * 32, out);
+    UniqueMonsterRecord record =
+        readUniqueMonsterRecord(reader, layout.bosses.recordAt(row));
+    writeUniqueMonsterRow(
+        record, readAvailability(reader, profile, record.baseType), out);
     return out;
   }
 };
@@ -95,7 +104,7 @@ TEST(RowsTest, MonsterAndBossLevels) {
   EXPECT_EQ("M2" + std::string(20, ' ') + "  5       2      no \n", f.monster(2));
   EXPECT_EQ("M3" + std::string(20, ' ') + "  5      128      yes\n",
             f.monster(3));
-  // Activated follows the base type alone, not the excluded byte.
+  // Activated follows the base type alone, not byte 18.
   EXPECT_EQ("Zero Level" + std::string(15, ' ') + "    0       yes\n",
             f.boss(0));
   EXPECT_EQ("Deep One" + std::string(17, ' ') + "   130       no \n",

@@ -6,6 +6,8 @@
 #include "dumper/rows.h"
 #include "gamedata/config.h"
 #include "gamedata/exe_reader.h"
+#include "gamedata/records.h"
+#include "gamedata/table_layout.h"
 #include "gamedata/text_file.h"
 
 namespace {
@@ -13,50 +15,57 @@ namespace {
 struct DumpContext {
   GameExeReader reader;
   VersionProfile profile;
+  TableLayout layout;
   std::string path;  // the configured executable path, as written
 };
 
 std::string affixReport(DumpContext& c) {
   std::string text = affixReportHeading(c.path) + prefixSectionHeading();
-  const int64_t prefixes = c.profile.prefixTableOffset;
-  walkRecords(prefixes, kPrefixRows, AffixRecord::kSize,
-              [&](int, int64_t r) { writeAffixRow(c.reader, r, text); });
+  auto row = [&](int, int64_t r) {
+    writeAffixRow(readAffixRecord(c.reader, r), text);
+  };
+  walkTable(c.layout.prefixes, row);
   text += suffixSectionHeading();
-  walkRecords(prefixes + kSuffixTableSkip, kSuffixRows, AffixRecord::kSize,
-              [&](int, int64_t r) { writeAffixRow(c.reader, r, text); });
+  walkTable(c.layout.suffixes, row);
   return text;
 }
 
 std::string itemReport(DumpContext& c) {
   std::string text = itemReportHeading(c.path);
-  walkRecords(c.profile.itemTableOffset, kDumperItemRows, ItemRecord::kSize,
-              [&](int, int64_t r) { writeItemRow(c.reader, r, text); });
+  const TableSpan& items = c.layout.dumperItems;
+  walkTable(items, [&](int, int64_t r) {
+    writeItemRow(readItemRecord(c.reader, r), text);
+  });
   return text;
 }
 
 std::string uniqueItemReport(DumpContext& c) {
   std::string text = uniqueItemReportHeading(c.path);
-  walkRecords(c.profile.uniqueItemTableOffset, kUniqueItemRows,
-              UniqueItemRecord::kSize,
-              [&](int, int64_t r) { writeUniqueItemRow(c.reader, r, text); });
+  const TableSpan& uniques = c.layout.uniqueItems;
+  walkTable(uniques, [&](int, int64_t r) {
+                writeUniqueItemRow(readUniqueItemRecord(c.reader, r), text);
+              });
   return text;
 }
 
 std::string monsterReport(DumpContext& c) {
   std::string text = monsterReportHeading(c.path);
-  walkRecords(c.profile.monsterTableOffset, kMonsterRows, MonsterRecord::kSize,
-              [&](int row, int64_t r) {
-                writeMonsterRow(c.reader, c.profile, r, row, text);
+  const TableSpan& monsters = c.layout.monsters;
+  walkTable(monsters, [&](int row, int64_t r) {
+                writeMonsterRow(readMonsterRecord(c.reader, c.profile, r, row),
+                                text);
               });
   return text;
 }
 
 std::string uniqueMonsterReport(DumpContext& c) {
   std::string text = uniqueMonsterReportHeading(c.path);
-  walkRecords(c.profile.uniqueMonsterTableOffset, kUniqueMonsterRows,
-              UniqueMonsterRecord::kSize, [&](int, int64_t r) {
-                writeUniqueMonsterRow(c.reader, c.profile, r, text);
-              });
+  const TableSpan& bosses = c.layout.bosses;
+  walkTable(bosses, [&](int, int64_t r) {
+    UniqueMonsterRecord boss = readUniqueMonsterRecord(c.reader, r);
+    writeUniqueMonsterRow(
+        boss, readAvailability(c.reader, c.profile, boss.baseType), text);
+  });
   return text;
 }
 
@@ -93,6 +102,7 @@ int runDumper(std::FILE* out) {
   }
   DumpContext c;
   c.profile = selectVersionProfile(config.gameVersion);
+  c.layout = tableLayoutOf(c.profile);
   c.path = config.gameExePath;
   if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
     printText(out, "Error accessing Diablo.exe!\n");

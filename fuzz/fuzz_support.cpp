@@ -5,25 +5,32 @@
 
 #include <filesystem>
 
+#include "gamedata/records.h"
 #include "sample/sample_world.h"
 #include "testsupport/game_file_builder.h"
 
 VersionProfile fuzzProfile(int variant) {
   if (variant == 2) return selectVersionProfile(kDiablo109);
   if (variant == 3) return selectVersionProfile(kHellfire101);
-  VersionProfile p;
+  // The release's row counts, with its tables packed one behind the other.
   const bool wide = variant == 1;
-  p.prefixTableOffset = 0;                       // 179 records of 48
-  p.itemTableOffset = 8592;                      // 156 records of 76
-  p.uniqueItemTableOffset = 20448;               // 90 records of 84
-  p.monsterTableOffset = 28008;                  // 112 records of 128
-  p.monsterAvailabilityOffset = 42344;           // 112 entries of 1 or 4
-  p.monsterAvailabilityStride = wide ? 4 : 1;
-  p.uniqueMonsterTableOffset = 42792;            // 97 records of 32
-  p.spellTableOffset = 45896;                    // 36 records of 56
-  p.imageBaseDelta = wide ? 0x401600 : 0x402200;
-  p.nightmareBonusOffset = 47912;
-  p.hellBonusOffset = 47913;
+  VersionProfile p = selectVersionProfile(wide ? kHellfire101 : kDiablo109);
+  uint32_t at = 0;
+  auto place = [&at](uint32_t& offset, int64_t bytes) {
+    offset = at;
+    at += static_cast<uint32_t>(bytes);
+  };
+  place(p.prefixTableOffset,
+        (p.firstSuffixRecord + p.suffixRows + 1) * kAffixRecordSize);
+  place(p.itemTableOffset, p.dumperItemRows * kItemRecordSize);
+  place(p.uniqueItemTableOffset, p.uniqueItemRows * kUniqueItemRecordSize);
+  place(p.monsterTableOffset, p.monsterRows * kMonsterRecordSize);
+  place(p.monsterAvailabilityOffset,
+        p.monsterRows * int64_t{p.monsterAvailabilityStride});
+  place(p.uniqueMonsterTableOffset, p.bossRows * kUniqueMonsterRecordSize);
+  place(p.spellTableOffset, p.spellRows * kSpellRecordSize);
+  place(p.nightmareBonusOffset, 1);
+  place(p.hellBonusOffset, 1);
   return p;
 }
 

@@ -11,9 +11,9 @@
 #include "gamedata/version_profile.h"
 
 // A made-up layout with the tables packed from offset 0, so that a small
-// fuzz input reaches every table. `variant` 0: stride 1 and the v1.09
-// delta; 1: stride 4 and the Hellfire delta; 2 and 3: the real v1.09 and
-// Hellfire profiles.
+// fuzz input reaches every table. `variant` 0: the v1.09 rows, stride 1 and
+// delta; 1: the Hellfire rows, stride 4 and delta; 2 and 3: the real v1.09
+// and Hellfire profiles.
 VersionProfile fuzzProfile(int variant);
 
 // Writes `size` bytes to a file of this process's own and returns its path.

@@ -10,6 +10,7 @@
 #include "checker/tables.h"
 #include "dumper/rows.h"
 #include "fuzz/fuzz_support.h"
+#include "gamedata/table_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -23,21 +24,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   GameExeReader reader;
   if (!openGameExe(reader, config.gameExePath, p.imageBaseDelta)) return 0;
+  const TableLayout t = tableLayoutOf(p);
   std::string out;
-  walkRecords(p.prefixTableOffset, kPrefixRows + 1 + kSuffixRows, 48,
-              [&](int, int64_t r) { writeAffixRow(reader, r, out); });
-  walkRecords(p.itemTableOffset, kDumperItemRows, ItemRecord::kSize,
-              [&](int, int64_t r) { writeItemRow(reader, r, out); });
-  walkRecords(p.uniqueItemTableOffset, kUniqueItemRows,
-              UniqueItemRecord::kSize,
-              [&](int, int64_t r) { writeUniqueItemRow(reader, r, out); });
-  walkRecords(p.monsterTableOffset, kMonsterRows, MonsterRecord::kSize,
-              [&](int row, int64_t r) {
-                writeMonsterRow(reader, p, r, row, out);
-              });
-  walkRecords(p.uniqueMonsterTableOffset, kUniqueMonsterRows,
-              UniqueMonsterRecord::kSize, [&](int, int64_t r) {
-                writeUniqueMonsterRow(reader, p, r, out);
-              });
+  // The prefixes, the terminating record and the suffixes as one run.
+  TableSpan affixes = t.prefixes;
+  affixes.rows = p.firstSuffixRecord + p.suffixRows;
+  walkTable(affixes, [&](int, int64_t r) {
+    writeAffixRow(readAffixRecord(reader, r), out);
+  });
+  walkTable(t.dumperItems, [&](int, int64_t r) {
+    writeItemRow(readItemRecord(reader, r), out);
+  });
+  walkTable(t.uniqueItems, [&](int, int64_t r) {
+    writeUniqueItemRow(readUniqueItemRecord(reader, r), out);
+  });
+  walkTable(t.monsters, [&](int row, int64_t r) {
+    writeMonsterRow(readMonsterRecord(reader, p, r, row), out);
+  });
+  walkTable(t.bosses, [&](int, int64_t r) {
+    UniqueMonsterRecord boss = readUniqueMonsterRecord(reader, r);
+    writeUniqueMonsterRow(boss, readAvailability(reader, p, boss.baseType),
+                          out);
+  });
   return 0;
 }

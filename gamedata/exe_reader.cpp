@@ -93,11 +93,3 @@ std::string readNameAt(GameExeReader& reader, int64_t pointerFieldOffset) {
   }
   return name;
 }
-
-int readAvailability(GameExeReader& reader, const VersionProfile& profile,
-                     int monsterType) {
-  return readByteAt(reader,
-                    static_cast<int64_t>(profile.monsterAvailabilityOffset) +
-                        static_cast<int64_t>(monsterType) *
-                            profile.monsterAvailabilityStride);
-}

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <string>
 
-#include "gamedata/records.h"
 #include "gamedata/version_profile.h"
 
 // The longest name read, in characters.
@@ -54,11 +53,6 @@ int64_t toFileOffset(const GameExeReader& reader, uint32_t storedPointer);
 // at most 49 characters, ending before a zero byte, after a line feed (which
 // it keeps) or at the end of the file. A pointer outside the file: "".
 std::string readNameAt(GameExeReader& reader, int64_t pointerFieldOffset);
-
-// Returns the availability byte of monster type `monsterType`: the first
-// byte of its entry in the availability table.
-int readAvailability(GameExeReader& reader, const VersionProfile& profile,
-                     int monsterType);
 
 // Visits `rowCount` records from `tableOffset`, handing each visit its row
 // number from 0 and the file offset of its record (table offset + row *

@@ -1,6 +1,8 @@
 // exe_reader_test.cpp: byte, pointer and name reads, walks and the
 // availability stride, on files built by the game file builder.
 #include "gamedata/exe_reader.h"
+#include "gamedata/records.h"
+#include "gamedata/table_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,6 @@ TEST(ExeReaderTest, WalkVisitsRowsByArithmetic) {
   const std::vector<std::pair<int, int64_t>> expected = {
       {0, 1000}, {1, 1048}, {2, 1096}};
   EXPECT_EQ(expected, seen);
-  EXPECT_EQ(int64_t{84} * 48, kSuffixTableSkip);
 }
 
 TEST(ExeReaderTest, ItemTypeGroups) {
@@ -135,71 +136,87 @@ TEST(ExeReaderTest, UnknownVersionGivesAProfileOfZeros) {
   EXPECT_EQ(1u, selectVersionProfile(kDiablo109).monsterAvailabilityStride);
 }
 
-// Every field and name of every table reads back from a builder-made file,
-// for each release, through the profile's offsets.
+// The last row of every table reads back through the typed readers from a
+// builder-made file, for each release, at the release's layout.
 class ExeReaderReleaseTest : public ::testing::TestWithParam<GameVersion> {};
 
-TEST_P(ExeReaderReleaseTest, ReadsEveryTable) {
+TEST_P(ExeReaderReleaseTest, ReadsTheLastRowOfEveryTable) {
+  const VersionProfile p = selectVersionProfile(GetParam());
+  const TableLayout t = tableLayoutOf(p);
   GameFileRows rows;
   rows.version = GetParam();
-  rows.prefixes.resize(kPrefixRows);
-  rows.prefixes[82] = {"Last Prefix", 9, 0x10, 0x01, 0x11, 7, 0};
+  rows.prefixes.resize(static_cast<std::size_t>(p.prefixRows));
+  rows.prefixes.back() = {"Last Prefix", 9, 0x10, 0x01, 0x11, 7, 0};
   rows.skippedAffix = {"Skipped", 1};
-  rows.suffixes = {{"First Suffix", 12, 0x11, 0, 0x01, 0x0a, 1}};
-  rows.items.resize(kDumperItemRows);
-  rows.items[155] = {"Extra Item", 13, 104, 0};
-  rows.uniqueItems = {{"Pale Orrery", 8}};
-  rows.monsters.resize(6);
+  rows.suffixes.resize(static_cast<std::size_t>(p.suffixRows));
+  rows.suffixes.front() = {"First Suffix", 12, 0x11, 0, 0x01, 0x0a, 1};
+  rows.suffixes.back() = {"Last Suffix", 3};
+  rows.items.resize(static_cast<std::size_t>(p.dumperItemRows));
+  rows.items.back() = {"Extra Item", 13, 104, 0, "Item"};
+  rows.uniqueItems.resize(static_cast<std::size_t>(p.uniqueItemRows));
+  rows.uniqueItems.back() = {"Pale Orrery", 8};
+  rows.monsters.resize(static_cast<std::size_t>(p.monsterRows));
   rows.monsters[4].available = 0;
-  rows.monsters[5] = {"Grave Moth", 9, 14, 1};
-  rows.bosses = {{"Old Mossjaw", 5, 6, 1}};
-  rows.spells = {{"Ember Dart", 2}};
+  rows.monsters.back() = {"Grave Moth", 9, 14, 3};
+  rows.bosses.resize(static_cast<std::size_t>(p.bossRows));
+  rows.bosses.back() = {"Old Mossjaw", 5, 6, 1};
+  rows.spells.resize(static_cast<std::size_t>(p.spellRows));
+  rows.spells.back() = {"Ember Dart", 2};
   rows.nightmareBonus = 15;
   rows.hellBonus = 30;
-  const VersionProfile p = selectVersionProfile(rows.version);
   ReaderOnBytes f(buildGameFile(rows), p.imageBaseDelta);
   GameExeReader& r = f.reader;
 
-  const int64_t lastPrefix = p.prefixTableOffset + 82 * 48;
-  EXPECT_EQ("Last Prefix", readNameAt(r, lastPrefix + AffixRecord::kNamePointer));
-  EXPECT_EQ(9, readByteAt(r, lastPrefix + AffixRecord::kQlvl));
-  EXPECT_EQ(0x10, readByteAt(r, lastPrefix + AffixRecord::kOccursBowJewelry));
-  EXPECT_EQ(0x01, readByteAt(r, lastPrefix + AffixRecord::kOccursWeaponStaff));
-  EXPECT_EQ(0x11, readByteAt(r, lastPrefix + AffixRecord::kOccursArmorShield));
-  EXPECT_EQ(7, readByteAt(r, lastPrefix + AffixRecord::kComboGroup));
-  EXPECT_EQ(0, readByteAt(r, lastPrefix + AffixRecord::kNotCursed));
-  EXPECT_EQ("Skipped", readNameAt(r, p.prefixTableOffset + 83 * 48));
-  const int64_t suffix = p.prefixTableOffset + kSuffixTableSkip;
-  EXPECT_EQ("First Suffix", readNameAt(r, suffix));
-  EXPECT_EQ(12, readByteAt(r, suffix + AffixRecord::kQlvl));
-  EXPECT_EQ(0x0a, readByteAt(r, suffix + AffixRecord::kComboGroup));
+  AffixRecord prefix = readAffixRecord(r, t.prefixes.recordAt(p.prefixRows - 1));
+  EXPECT_EQ("Last Prefix", prefix.name);
+  EXPECT_EQ(9, prefix.qlvl);
+  EXPECT_EQ(0x10, prefix.occursBowJewelry);
+  EXPECT_EQ(0x01, prefix.occursWeaponStaff);
+  EXPECT_EQ(0x11, prefix.occursArmorShield);
+  EXPECT_EQ(7, prefix.comboGroup);
+  EXPECT_EQ(0, prefix.notCursed);
+  EXPECT_EQ("Skipped", readAffixRecord(r, t.prefixes.recordAt(p.prefixRows)).name);
+  AffixRecord suffix = readAffixRecord(r, t.suffixes.recordAt(0));
+  EXPECT_EQ("First Suffix", suffix.name);
+  EXPECT_EQ(12, suffix.qlvl);
+  EXPECT_EQ(0x0a, suffix.comboGroup);
+  EXPECT_EQ("Last Suffix",
+            readAffixRecord(r, t.suffixes.recordAt(p.suffixRows - 1)).name);
 
-  const int64_t item = p.itemTableOffset + 155 * ItemRecord::kSize;
-  EXPECT_EQ("Extra Item", readNameAt(r, item + ItemRecord::kNamePointer));
-  EXPECT_EQ(13, readByteAt(r, item + ItemRecord::kItemType));
-  EXPECT_EQ(104, readByteAt(r, item + ItemRecord::kQlvl));
-  EXPECT_EQ(0, readByteAt(r, item + ItemRecord::kFindable));
+  ItemRecord item = readItemRecord(r, t.dumperItems.recordAt(p.dumperItemRows - 1));
+  EXPECT_EQ("Extra Item", item.name);
+  EXPECT_EQ("Item", item.shortName);
+  EXPECT_EQ(13, item.itemType);
+  EXPECT_EQ(104, item.qlvl);
+  EXPECT_EQ(0, item.findable);
+  // An empty short name is stored as a zero pointer and reads as empty.
+  EXPECT_EQ("", readItemRecord(r, t.dumperItems.recordAt(0)).shortName);
 
-  EXPECT_EQ("Pale Orrery", readNameAt(r, p.uniqueItemTableOffset));
-  EXPECT_EQ(8, readByteAt(r, p.uniqueItemTableOffset + UniqueItemRecord::kQlvl));
+  UniqueItemRecord unique =
+      readUniqueItemRecord(r, t.uniqueItems.recordAt(p.uniqueItemRows - 1));
+  EXPECT_EQ("Pale Orrery", unique.name);
+  EXPECT_EQ(8, unique.qlvl);
 
-  const int64_t monster = p.monsterTableOffset + 5 * MonsterRecord::kSize;
-  EXPECT_EQ("Grave Moth", readNameAt(r, monster + MonsterRecord::kNamePointer));
-  EXPECT_EQ(9, readByteAt(r, monster + MonsterRecord::kMinLevel));
-  EXPECT_EQ(14, readByteAt(r, monster + MonsterRecord::kMlvl));
-  EXPECT_EQ(1, readAvailability(r, p, 5));
+  const int last = p.monsterRows - 1;
+  MonsterRecord monster =
+      readMonsterRecord(r, p, t.monsters.recordAt(last), last);
+  EXPECT_EQ("Grave Moth", monster.name);
+  EXPECT_EQ(9, monster.minLevel);
+  EXPECT_EQ(14, monster.mlvl);
+  EXPECT_EQ(3, monster.available);
+  EXPECT_EQ(3, readAvailability(r, p, last));
   EXPECT_EQ(0, readAvailability(r, p, 4));
-  EXPECT_EQ(1, readByteAt(r, p.monsterAvailabilityOffset +
-                                 5 * p.monsterAvailabilityStride));
 
-  const int64_t boss = p.uniqueMonsterTableOffset;
-  EXPECT_EQ(5, readByteAt(r, boss + UniqueMonsterRecord::kBaseType));
-  EXPECT_EQ("Old Mossjaw", readNameAt(r, boss + UniqueMonsterRecord::kNamePointer));
-  EXPECT_EQ(6, readByteAt(r, boss + UniqueMonsterRecord::kLevel));
-  EXPECT_EQ(1, readByteAt(r, boss + UniqueMonsterRecord::kExcluded));
+  UniqueMonsterRecord boss =
+      readUniqueMonsterRecord(r, t.bosses.recordAt(p.bossRows - 1));
+  EXPECT_EQ("Old Mossjaw", boss.name);
+  EXPECT_EQ(5, boss.baseType);
+  EXPECT_EQ(6, boss.level);
+  EXPECT_EQ(1, boss.minDamage);
 
-  EXPECT_EQ("Ember Dart", readNameAt(r, p.spellTableOffset + SpellRecord::kNamePointer));
-  EXPECT_EQ(2, readByteAt(r, p.spellTableOffset + SpellRecord::kStaffQlvl));
+  SpellRecord spell = readSpellRecord(r, t.spells.recordAt(p.spellRows - 1));
+  EXPECT_EQ("Ember Dart", spell.name);
+  EXPECT_EQ(2, spell.staffQlvl);
 
   if (rows.version == kDiablo109) {
     EXPECT_EQ(15, readByteAt(r, p.nightmareBonusOffset));

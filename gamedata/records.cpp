@@ -1,5 +1,185 @@
-// records.cpp: the item type groups shared by both programs.
+// records.cpp: the field offsets of every record, and the typed reads and
+// writes built on them.
+//
+// Offsets count from the record's first byte. Bytes not listed are read by
+// neither program.
 #include "gamedata/records.h"
+
+namespace {
+
+namespace affix {
+constexpr int64_t kNamePointer = 0;        // 4 bytes
+constexpr int64_t kQlvl = 16;              // 1 byte
+constexpr int64_t kOccursBowJewelry = 20;  // 1 byte
+constexpr int64_t kOccursWeaponStaff = 21; // 1 byte
+constexpr int64_t kOccursArmorShield = 22; // 1 byte
+constexpr int64_t kComboGroup = 24;        // 1 byte
+constexpr int64_t kNotCursed = 32;         // 1 byte
+}  // namespace affix
+
+namespace item {
+constexpr int64_t kFindable = 0;           // 1 byte
+constexpr int64_t kItemType = 12;          // 1 byte
+constexpr int64_t kNamePointer = 16;       // 4 bytes
+constexpr int64_t kShortNamePointer = 20;  // 4 bytes
+constexpr int64_t kQlvl = 24;              // 1 byte
+}  // namespace item
+
+namespace unique_item {
+constexpr int64_t kNamePointer = 0;  // 4 bytes
+constexpr int64_t kQlvl = 5;         // 1 byte
+}  // namespace unique_item
+
+namespace monster {
+constexpr int64_t kNamePointer = 80;  // 4 bytes
+constexpr int64_t kMinLevel = 84;     // 1 byte
+constexpr int64_t kMlvl = 86;         // 1 byte
+}  // namespace monster
+
+namespace boss {
+constexpr int64_t kBaseType = 0;     // 1 byte
+constexpr int64_t kNamePointer = 4;  // 4 bytes
+constexpr int64_t kLevel = 12;       // 1 byte
+constexpr int64_t kMinDamage = 18;   // 1 byte
+}  // namespace boss
+
+namespace spell {
+constexpr int64_t kNamePointer = 4;  // 4 bytes
+constexpr int64_t kStaffQlvl = 16;   // 1 byte
+}  // namespace spell
+
+int64_t availabilityEntry(const VersionProfile& profile, int monsterType) {
+  return static_cast<int64_t>(profile.monsterAvailabilityOffset) +
+         static_cast<int64_t>(monsterType) * profile.monsterAvailabilityStride;
+}
+
+}  // namespace
+
+AffixRecord readAffixRecord(GameExeReader& reader, int64_t r) {
+  AffixRecord record;
+  record.name = readNameAt(reader, r + affix::kNamePointer);
+  record.qlvl = readByteAt(reader, r + affix::kQlvl);
+  record.occursBowJewelry = readByteAt(reader, r + affix::kOccursBowJewelry);
+  record.occursWeaponStaff = readByteAt(reader, r + affix::kOccursWeaponStaff);
+  record.occursArmorShield = readByteAt(reader, r + affix::kOccursArmorShield);
+  record.comboGroup = readByteAt(reader, r + affix::kComboGroup);
+  record.notCursed = readByteAt(reader, r + affix::kNotCursed);
+  return record;
+}
+
+ItemRecord readItemRecord(GameExeReader& reader, int64_t r) {
+  ItemRecord record;
+  record.name = readNameAt(reader, r + item::kNamePointer);
+  record.itemType = readByteAt(reader, r + item::kItemType);
+  record.qlvl = readByteAt(reader, r + item::kQlvl);
+  record.findable = readByteAt(reader, r + item::kFindable);
+  record.shortName = readNameAt(reader, r + item::kShortNamePointer);
+  return record;
+}
+
+UniqueItemRecord readUniqueItemRecord(GameExeReader& reader, int64_t r) {
+  UniqueItemRecord record;
+  record.name = readNameAt(reader, r + unique_item::kNamePointer);
+  record.qlvl = readByteAt(reader, r + unique_item::kQlvl);
+  return record;
+}
+
+MonsterRecord readMonsterRecord(GameExeReader& reader,
+                                const VersionProfile& profile, int64_t r,
+                                int monsterIndex) {
+  MonsterRecord record;
+  record.name = readNameAt(reader, r + monster::kNamePointer);
+  record.minLevel = readByteAt(reader, r + monster::kMinLevel);
+  record.mlvl = readByteAt(reader, r + monster::kMlvl);
+  record.available = readAvailability(reader, profile, monsterIndex);
+  return record;
+}
+
+UniqueMonsterRecord readUniqueMonsterRecord(GameExeReader& reader,
+                                            int64_t r) {
+  UniqueMonsterRecord record;
+  record.name = readNameAt(reader, r + boss::kNamePointer);
+  record.baseType = readByteAt(reader, r + boss::kBaseType);
+  record.level = readByteAt(reader, r + boss::kLevel);
+  record.minDamage = readByteAt(reader, r + boss::kMinDamage);
+  return record;
+}
+
+SpellRecord readSpellRecord(GameExeReader& reader, int64_t r) {
+  SpellRecord record;
+  record.name = readNameAt(reader, r + spell::kNamePointer);
+  record.staffQlvl = readByteAt(reader, r + spell::kStaffQlvl);
+  return record;
+}
+
+int readAvailability(GameExeReader& reader, const VersionProfile& profile,
+                     int monsterType) {
+  return readByteAt(reader, availabilityEntry(profile, monsterType));
+}
+
+void putByte(std::string& bytes, int64_t offset, int value) {
+  if (offset < 0) return;
+  auto at = static_cast<std::size_t>(offset);
+  if (bytes.size() <= at) bytes.resize(at + 1, '\0');
+  bytes[at] = static_cast<char>(value & 0xFF);
+}
+
+void putUint32(std::string& bytes, int64_t offset, uint32_t value) {
+  for (int i = 0; i < 4; ++i) {
+    putByte(bytes, offset + i, static_cast<int>((value >> (8 * i)) & 0xFF));
+  }
+}
+
+void storeAffixRecord(std::string& bytes, int64_t r, const AffixRecord& record,
+                      uint32_t namePointer) {
+  putUint32(bytes, r + affix::kNamePointer, namePointer);
+  putByte(bytes, r + affix::kQlvl, record.qlvl);
+  putByte(bytes, r + affix::kOccursBowJewelry, record.occursBowJewelry);
+  putByte(bytes, r + affix::kOccursWeaponStaff, record.occursWeaponStaff);
+  putByte(bytes, r + affix::kOccursArmorShield, record.occursArmorShield);
+  putByte(bytes, r + affix::kComboGroup, record.comboGroup);
+  putByte(bytes, r + affix::kNotCursed, record.notCursed);
+}
+
+void storeItemRecord(std::string& bytes, int64_t r, const ItemRecord& record,
+                     uint32_t namePointer, uint32_t shortNamePointer) {
+  putByte(bytes, r + item::kFindable, record.findable);
+  putByte(bytes, r + item::kItemType, record.itemType);
+  putUint32(bytes, r + item::kNamePointer, namePointer);
+  putUint32(bytes, r + item::kShortNamePointer, shortNamePointer);
+  putByte(bytes, r + item::kQlvl, record.qlvl);
+}
+
+void storeUniqueItemRecord(std::string& bytes, int64_t r,
+                           const UniqueItemRecord& record,
+                           uint32_t namePointer) {
+  putUint32(bytes, r + unique_item::kNamePointer, namePointer);
+  putByte(bytes, r + unique_item::kQlvl, record.qlvl);
+}
+
+void storeMonsterRecord(std::string& bytes, const VersionProfile& profile,
+                        int64_t r, int monsterIndex,
+                        const MonsterRecord& record, uint32_t namePointer) {
+  putUint32(bytes, r + monster::kNamePointer, namePointer);
+  putByte(bytes, r + monster::kMinLevel, record.minLevel);
+  putByte(bytes, r + monster::kMlvl, record.mlvl);
+  putByte(bytes, availabilityEntry(profile, monsterIndex), record.available);
+}
+
+void storeUniqueMonsterRecord(std::string& bytes, int64_t r,
+                              const UniqueMonsterRecord& record,
+                              uint32_t namePointer) {
+  putByte(bytes, r + boss::kBaseType, record.baseType);
+  putUint32(bytes, r + boss::kNamePointer, namePointer);
+  putByte(bytes, r + boss::kLevel, record.level);
+  putByte(bytes, r + boss::kMinDamage, record.minDamage);
+}
+
+void storeSpellRecord(std::string& bytes, int64_t r, const SpellRecord& record,
+                      uint32_t namePointer) {
+  putUint32(bytes, r + spell::kNamePointer, namePointer);
+  putByte(bytes, r + spell::kStaffQlvl, record.staffQlvl);
+}
 
 ItemGroup itemGroupOf(int itemType) {
   switch (itemType) {

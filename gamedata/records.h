@@ -1,22 +1,16 @@
-// records.h: the layouts of the game's table records, as named offsets.
+// records.h: the game's table records as typed rows, and the item type
+// groups.
 //
-// Offsets count from the record's first byte; widths are in the comments.
-// Fields not listed are read by neither program.
+// Every field offset of every record lives in records.cpp; both programs
+// read rows through the readers below, and the test file builder writes them
+// through the store functions, so a layout is stated once.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-// Prefix and suffix tables.
-struct AffixRecord {
-  static constexpr uint32_t kSize = 48;
-  static constexpr uint32_t kNamePointer = 0;        // 4 bytes
-  static constexpr uint32_t kQlvl = 16;              // 1 byte
-  static constexpr uint32_t kOccursBowJewelry = 20;  // 1 byte: 0x10 bow, 0x01 jewelry
-  static constexpr uint32_t kOccursWeaponStaff = 21; // 1 byte: 0x10 weapon, 0x01 staff
-  static constexpr uint32_t kOccursArmorShield = 22; // 1 byte: 0x10 armor, 0x01 shield
-  static constexpr uint32_t kComboGroup = 24;        // 1 byte
-  static constexpr uint32_t kNotCursed = 32;         // 1 byte: 0 = cursed
-};
+#include "gamedata/exe_reader.h"
+#include "gamedata/version_profile.h"
 
 // The occurrence byte values; any other value marks neither class.
 constexpr int kOccursNeither = 0x00;
@@ -24,62 +18,103 @@ constexpr int kOccursFirst = 0x10;
 constexpr int kOccursSecond = 0x01;
 constexpr int kOccursBoth = 0x11;
 
-// Base item types.
+// A prefix or suffix.
+struct AffixRecord {
+  std::string name;
+  int qlvl = 0;
+  int occursBowJewelry = 0;   // 0x10 bow, 0x01 jewelry
+  int occursWeaponStaff = 0;  // 0x10 weapon, 0x01 staff
+  int occursArmorShield = 0;  // 0x10 armor, 0x01 shield
+  int comboGroup = 0;
+  int notCursed = 1;  // 0 = a cursed affix
+};
+
+// A base item type.
 struct ItemRecord {
-  static constexpr uint32_t kSize = 76;
-  static constexpr uint32_t kFindable = 0;      // 1 byte: 0 = not findable
-  static constexpr uint32_t kItemType = 12;     // 1 byte, see itemGroupOf
-  static constexpr uint32_t kNamePointer = 16;  // 4 bytes
-  static constexpr uint32_t kQlvl = 24;         // 1 byte
+  std::string name;
+  int itemType = 0;  // see itemGroupOf
+  int qlvl = 0;
+  int findable = 1;  // 0 = not findable
+  // The shorter name the game shows when the full one is too wide.
+  std::string shortName{};
 };
 
 struct UniqueItemRecord {
-  static constexpr uint32_t kSize = 84;
-  static constexpr uint32_t kNamePointer = 0;  // 4 bytes
-  static constexpr uint32_t kQlvl = 5;         // 1 byte
+  std::string name;
+  int qlvl = 0;
 };
 
-// Monster types.
+// A monster type, with the first byte of its availability entry.
 struct MonsterRecord {
-  static constexpr uint32_t kSize = 128;
-  static constexpr uint32_t kNamePointer = 80;  // 4 bytes
-  static constexpr uint32_t kMinLevel = 84;     // 1 byte: first level = x / 2 + 1
-  static constexpr uint32_t kMlvl = 86;         // 1 byte
+  std::string name;
+  int minLevel = 0;  // first dungeon level = minLevel / 2 + 1
+  int mlvl = 0;
+  int available = 1;  // 0 = not activated in this release
 };
 
-// Unique monsters (bosses).
+// A unique monster (boss).
 struct UniqueMonsterRecord {
-  static constexpr uint32_t kSize = 32;
-  static constexpr uint32_t kBaseType = 0;     // 1 byte: row in the monster table
-  static constexpr uint32_t kNamePointer = 4;  // 4 bytes
-  static constexpr uint32_t kLevel = 12;       // 1 byte: dungeon level
-  static constexpr uint32_t kExcluded = 18;    // 1 byte: nonzero = never appears
+  std::string name;
+  int baseType = 0;   // row in the monster table
+  int level = 0;      // dungeon level; 0 = placed by a quest
+  int minDamage = 0;  // the boss's minimum damage
 };
 
 struct SpellRecord {
-  static constexpr uint32_t kSize = 56;
-  static constexpr uint32_t kNamePointer = 4;  // 4 bytes
-  static constexpr uint32_t kStaffQlvl = 16;   // 1 byte
+  std::string name;
+  int staffQlvl = 0;  // qlvl of a staff that carries the spell; 255 = none
 };
 
-// One entry per monster type, `monsterAvailabilityStride` bytes wide; only
-// the first byte is read: 0 = the monster type is not activated.
-struct MonsterAvailabilityTable {
-  static constexpr int kEntries = 112;
-};
+// Record sizes in bytes: the strides of the tables.
+constexpr int64_t kAffixRecordSize = 48;
+constexpr int64_t kItemRecordSize = 76;
+constexpr int64_t kUniqueItemRecordSize = 84;
+constexpr int64_t kMonsterRecordSize = 128;
+constexpr int64_t kUniqueMonsterRecordSize = 32;
+constexpr int64_t kSpellRecordSize = 56;
 
-// Rows of each table. The dumper lists one base item more than the checker.
-constexpr int kPrefixRows = 83;
-constexpr int kSuffixRows = 95;
-constexpr int kCheckerItemRows = 155;
-constexpr int kDumperItemRows = 156;
-constexpr int kUniqueItemRows = 90;
-constexpr int kMonsterRows = 112;
-constexpr int kUniqueMonsterRows = 97;
-constexpr int kSpellRows = 36;
+// The readers take the file offset of the record's first byte.
+AffixRecord readAffixRecord(GameExeReader& reader, int64_t recordStart);
+ItemRecord readItemRecord(GameExeReader& reader, int64_t recordStart);
+UniqueItemRecord readUniqueItemRecord(GameExeReader& reader,
+                                      int64_t recordStart);
+// `monsterIndex` selects the monster type's availability entry.
+MonsterRecord readMonsterRecord(GameExeReader& reader,
+                                const VersionProfile& profile,
+                                int64_t recordStart, int monsterIndex);
+UniqueMonsterRecord readUniqueMonsterRecord(GameExeReader& reader,
+                                            int64_t recordStart);
+SpellRecord readSpellRecord(GameExeReader& reader, int64_t recordStart);
 
-// The suffix table starts behind the prefixes and one skipped record.
-constexpr uint32_t kSuffixTableSkip = (kPrefixRows + 1) * AffixRecord::kSize;
+// Returns the availability byte of monster type `monsterType`: the first
+// byte of its entry in the availability table.
+int readAvailability(GameExeReader& reader, const VersionProfile& profile,
+                     int monsterType);
+
+// Write the fields of a record into `bytes` (growing it as needed) at
+// `recordStart`, with the stored pointers of its names as given. For the
+// test file builder.
+void storeAffixRecord(std::string& bytes, int64_t recordStart,
+                      const AffixRecord& record, uint32_t namePointer);
+void storeItemRecord(std::string& bytes, int64_t recordStart,
+                     const ItemRecord& record, uint32_t namePointer,
+                     uint32_t shortNamePointer);
+void storeUniqueItemRecord(std::string& bytes, int64_t recordStart,
+                           const UniqueItemRecord& record,
+                           uint32_t namePointer);
+void storeMonsterRecord(std::string& bytes, const VersionProfile& profile,
+                        int64_t recordStart, int monsterIndex,
+                        const MonsterRecord& record, uint32_t namePointer);
+void storeUniqueMonsterRecord(std::string& bytes, int64_t recordStart,
+                              const UniqueMonsterRecord& record,
+                              uint32_t namePointer);
+void storeSpellRecord(std::string& bytes, int64_t recordStart,
+                      const SpellRecord& record, uint32_t namePointer);
+
+// Stores one byte at `offset`, growing `bytes` as needed.
+void putByte(std::string& bytes, int64_t offset, int value);
+// Stores `value` little-endian at `offset`, growing `bytes` as needed.
+void putUint32(std::string& bytes, int64_t offset, uint32_t value);
 
 // The game's item type byte, grouped; the numbers are the checker's item
 // classes.

@@ -1,19 +1,78 @@
-// version_profile.cpp: the three releases' table offsets, as constants.
+// version_profile.cpp: the three releases' table offsets and row counts, as
+// constants.
 #include "gamedata/version_profile.h"
 
 namespace {
 
 constexpr VersionProfile kHellfire101Profile = {
-    0x8A820, 0xA05C8, 0x8CB00, 0xAA8F0, 0xAF058, 4,
-    0xAF280, 0xB6020, 0x401600, 0, 0};
+    .prefixTableOffset = 0x8A820,
+    .itemTableOffset = 0xA05C8,
+    .uniqueItemTableOffset = 0x8CB00,
+    .monsterTableOffset = 0xAA8F0,
+    .monsterAvailabilityOffset = 0xAF058,
+    .monsterAvailabilityStride = 4,
+    .uniqueMonsterTableOffset = 0xAF280,
+    .spellTableOffset = 0xB6020,
+    .imageBaseDelta = 0x401600,
+    .nightmareBonusOffset = 0,
+    .hellBonusOffset = 0,
+    .prefixRows = 86,
+    .firstSuffixRecord = 87,
+    .suffixRows = 98,
+    .checkerItemRows = 166,
+    .dumperItemRows = 166,
+    .uniqueItemRows = 110,
+    .monsterRows = 138,
+    .bossRows = 100,
+    .spellRows = 52,
+};
 
+// v1.07 and v1.09 share their row counts.
 constexpr VersionProfile kDiablo107Profile = {
-    0x7AAF8, 0x8E448, 0x7CCB8, 0x96C70, 0x9A4F0, 1,
-    0x9A560, 0xA1288, 0x402200, 0, 0};
+    .prefixTableOffset = 0x7AAF8,
+    .itemTableOffset = 0x8E448,
+    .uniqueItemTableOffset = 0x7CCB8,
+    .monsterTableOffset = 0x96C70,
+    .monsterAvailabilityOffset = 0x9A4F0,
+    .monsterAvailabilityStride = 1,
+    .uniqueMonsterTableOffset = 0x9A560,
+    .spellTableOffset = 0xA1288,
+    .imageBaseDelta = 0x402200,
+    .nightmareBonusOffset = 0,
+    .hellBonusOffset = 0,
+    .prefixRows = 83,
+    .firstSuffixRecord = 84,
+    .suffixRows = 95,
+    .checkerItemRows = 155,
+    .dumperItemRows = 156,
+    .uniqueItemRows = 90,
+    .monsterRows = 112,
+    .bossRows = 97,
+    .spellRows = 37,
+};
 
 constexpr VersionProfile kDiablo109Profile = {
-    0x79AA8, 0x8D408, 0x7BC68, 0x95C08, 0x99488, 1,
-    0x994F8, 0xA0200, 0x402200, 0x30D46, 0x30DE5};
+    .prefixTableOffset = 0x79AA8,
+    .itemTableOffset = 0x8D408,
+    .uniqueItemTableOffset = 0x7BC68,
+    .monsterTableOffset = 0x95C08,
+    .monsterAvailabilityOffset = 0x99488,
+    .monsterAvailabilityStride = 1,
+    .uniqueMonsterTableOffset = 0x994F8,
+    .spellTableOffset = 0xA0200,
+    .imageBaseDelta = 0x402200,
+    .nightmareBonusOffset = 0x30D46,
+    .hellBonusOffset = 0x30DE5,
+    .prefixRows = 83,
+    .firstSuffixRecord = 84,
+    .suffixRows = 95,
+    .checkerItemRows = 155,
+    .dumperItemRows = 156,
+    .uniqueItemRows = 90,
+    .monsterRows = 112,
+    .bossRows = 97,
+    .spellRows = 37,
+};
 
 }  // namespace
 

@@ -1,13 +1,15 @@
-// version_profile.h: where each release keeps its tables in the executable.
+// version_profile.h: where each release keeps its tables in the executable,
+// and how many rows each table has.
 #pragma once
 
 #include <cstdint>
 
 #include "gamedata/config.h"
 
-// File offsets of one release's tables; all zero for an unknown release.
+// File offsets and row counts of one release's tables; all zero for an
+// unknown release.
 struct VersionProfile {
-  uint32_t prefixTableOffset = 0;  // suffixes follow 84 records behind
+  uint32_t prefixTableOffset = 0;  // the suffixes follow in the same run
   uint32_t itemTableOffset = 0;
   uint32_t uniqueItemTableOffset = 0;
   uint32_t monsterTableOffset = 0;
@@ -18,6 +20,20 @@ struct VersionProfile {
   uint32_t imageBaseDelta = 0;  // stored pointer - delta = file offset
   uint32_t nightmareBonusOffset = 0;  // 0: the release has no such byte
   uint32_t hellBonusOffset = 0;       // 0: the release has no such byte
+
+  int prefixRows = 0;
+  // Records from prefixTableOffset to the first suffix: the prefixes and
+  // the terminating record behind them.
+  int firstSuffixRecord = 0;
+  int suffixRows = 0;
+  // The checker keeps one base item less than the dumper lists where the
+  // table's last row repeats an earlier base item.
+  int checkerItemRows = 0;
+  int dumperItemRows = 0;
+  int uniqueItemRows = 0;
+  int monsterRows = 0;  // also the availability entries
+  int bossRows = 0;
+  int spellRows = 0;  // from entry 0, the empty spell
 };
 
 // Returns the profile of `version` (1, 7 or 9); for any other code a profile

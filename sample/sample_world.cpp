@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "gamedata/records.h"
+#include "gamedata/version_profile.h"
 
 namespace {
 
@@ -43,6 +43,7 @@ void fillTo(std::vector<Row>& rows, int count, Make make) {
 GameFileRows sampleWorld() {
   GameFileRows w;
   w.version = kDiablo109;
+  const VersionProfile rows = selectVersionProfile(w.version);
   w.nightmareBonus = 15;
   w.hellBonus = 30;
   // name, qlvl, bow/jewelry, weapon/staff, armor/shield, combo, notCursed
@@ -68,8 +69,8 @@ GameFileRows sampleWorld() {
       {"Ashen", 16, 0, W, 0, 0, 0},
       {"Verdant", 60, B, B, B, 0, 1},
   };
-  fillTo(w.prefixes, kPrefixRows, [](int n) {
-    return AffixRow{generatedName(n, "Veiled"), n % 40, 0, W, 0, 0, 1};
+  fillTo(w.prefixes, rows.prefixRows, [](int n) {
+    return AffixRecord{generatedName(n, "Veiled"), n % 40, 0, W, 0, 0, 1};
   });
   w.skippedAffix = {"Unfinished Rune", 1, 0, 0, 0, 0, 1};
   w.suffixes = {
@@ -94,29 +95,46 @@ GameFileRows sampleWorld() {
       {"the Fen", 7, 0, W, W, 0, 1},
       {"Slumber", 11, S, S, S, 0, 1},
   };
-  fillTo(w.suffixes, kSuffixRows, [](int n) {
-    return AffixRow{generatedName(n + 7, "Hollows"), n % 40, 0, 0, W, 0, 1};
+  fillTo(w.suffixes, rows.suffixRows, [](int n) {
+    return AffixRecord{generatedName(n + 7, "Hollows"), n % 40, 0, 0, W, 0, 1};
   });
-  // name, itemType, qlvl, findable
+  // name, itemType, qlvl, findable, short name: as in the game, several
+  // bases share a short name, and "Helm" is also a base's full name.
   w.items = {
-      {"Reed Flail", 2, 5, 1},       {"Bone Cleaver", 2, 8, 1},
-      {"Thorn Spear", 4, 12, 1},     {"Glass Dirk", 1, 2, 1},
-      {"Iron Maul", 4, 20, 1},       {"Willow Blade", 1, 3, 1},
-      {"Coral Pick", 2, 15, 1},      {"Hooked Sickle", 1, 6, 1},
-      {"Ashwood Bow", 3, 4, 1},      {"Hornbow", 3, 10, 1},
-      {"Gale Longbow", 3, 25, 1},    {"Heron Bow", 3, 6, 1},
-      {"Bark Buckler", 5, 2, 1},     {"Tortoise Shield", 5, 14, 1},
-      {"Mirror Ward", 5, 30, 1},     {"Quilted Vest", 6, 1, 1},
-      {"Scale Hauberk", 6, 18, 1},   {"Moss Hood", 7, 3, 1},
-      {"Antler Helm", 7, 12, 1},     {"Iron Greaves", 8, 15, 1},
-      {"Tidecloak", 9, 22, 1},       {"Driftwood Staff", 10, 2, 1},
-      {"Gnarled Rod", 10, 16, 1},    {"Crystal Staff", 10, 40, 1},
-      {"Copper Charm", 12, 5, 0},    {"Tide Ring", 12, 8, 1},
-      {"Amber Amulet", 13, 16, 1},   {"Pale Tonic", 0, 1, 1},
-      {"Ember Scroll", 11, 5, 1},    {"Lantern Shard", 14, 104, 2},
+      {"Reed Flail", 2, 5, 1, "Flail"},
+      {"Bone Cleaver", 2, 8, 1, "Axe"},
+      {"Thorn Spear", 4, 12, 1, "Spear"},
+      {"Glass Dirk", 1, 2, 1, "Dagger"},
+      {"Iron Maul", 4, 20, 1, "Maul"},
+      {"Willow Blade", 1, 3, 1, "Sword"},
+      {"Coral Pick", 2, 15, 1, "Pick"},
+      {"Hooked Sickle", 1, 6, 1, "Sword"},
+      {"Ashwood Bow", 3, 4, 1, "Bow"},
+      {"Hornbow", 3, 10, 1, "Bow"},
+      {"Gale Longbow", 3, 25, 1, "Bow"},
+      {"Heron Bow", 3, 6, 1, "Bow"},
+      {"Bark Buckler", 5, 2, 1, "Shield"},
+      {"Tortoise Shield", 5, 14, 1, "Shield"},
+      {"Mirror Ward", 5, 30, 1, "Shield"},
+      {"Quilted Vest", 6, 1, 1, "Armor"},
+      {"Scale Hauberk", 6, 18, 1, "Mail"},
+      {"Moss Hood", 7, 3, 1, "Cap"},
+      {"Antler Helm", 7, 12, 1, "Helm"},
+      {"Iron Greaves", 8, 15, 1, "Plate"},
+      {"Tidecloak", 9, 22, 1, "Plate"},
+      {"Driftwood Staff", 10, 2, 1, "Staff"},
+      {"Gnarled Rod", 10, 16, 1, "Staff"},
+      {"Crystal Staff", 10, 40, 1, "Staff"},
+      {"Copper Charm", 12, 5, 0, "Charm"},
+      {"Tide Ring", 12, 8, 1, "Ring"},
+      {"Amber Amulet", 13, 16, 1, "Amulet"},
+      {"Pale Tonic", 0, 1, 1, "Tonic"},
+      {"Ember Scroll", 11, 5, 1, "Scroll"},
+      {"Lantern Shard", 14, 104, 2, "Shard"},
+      {"Helm", 7, 1, 1, "Helm"},
   };
-  fillTo(w.items, kDumperItemRows, [](int n) {
-    return ItemRow{generatedName(n, "Trinket"), 0, n % 30, 0};
+  fillTo(w.items, rows.dumperItemRows, [](int n) {
+    return ItemRecord{generatedName(n, "Trinket"), 0, n % 30, 0};
   });
   w.uniqueItems = {
       {"Crown of the Sunken Reeves", 17}, {"Pale Orrery", 8},
@@ -125,8 +143,8 @@ GameFileRows sampleWorld() {
       {"Gravewick", 40},                  {"Mossheart", 6},
       {"Embervow", 20},                   {"Starfall Aegis", 55},
   };
-  fillTo(w.uniqueItems, kUniqueItemRows, [](int n) {
-    return UniqueItemRow{generatedName(n + 3, "Relic"), n % 50};
+  fillTo(w.uniqueItems, rows.uniqueItemRows, [](int n) {
+    return UniqueItemRecord{generatedName(n + 3, "Relic"), n % 50};
   });
   // name, minLevel, mlvl, available
   w.monsters = {
@@ -141,8 +159,8 @@ GameFileRows sampleWorld() {
       {"Abyss Eel", 26, 40, 1},     {"Void Warden", 28, 45, 1},
       {"Star Eater", 29, 52, 1},    {"Mourn Colossus", 30, 60, 1},
   };
-  fillTo(w.monsters, kMonsterRows, [](int n) {
-    return MonsterRow{generatedName(n, "Shade"), n % 30, n % 60, 0};
+  fillTo(w.monsters, rows.monsterRows, [](int n) {
+    return MonsterRecord{generatedName(n, "Shade"), n % 30, n % 60, 0};
   });
   // name, baseType, level, excluded
   w.bosses = {
@@ -152,8 +170,8 @@ GameFileRows sampleWorld() {
       {"Mother of Moths", 11, 8, 0},    {"The Drowned Abbot", 16, 13, 0},
       {"Quillback the Old", 12, 9, 0},  {"Sovereign of Ash", 19, 15, 0},
   };
-  fillTo(w.bosses, kUniqueMonsterRows, [](int n) {
-    return BossRow{generatedName(n + 5, "the Forgotten"), n % 20, n % 16, 1};
+  fillTo(w.bosses, rows.bossRows, [](int n) {
+    return UniqueMonsterRecord{generatedName(n + 5, "the Forgotten"), n % 20, n % 16, 1};
   });
   w.spells = {
       {"Ember Dart", 2},  {"Frost Needle", 4}, {"Tidal Surge", 10},
@@ -161,8 +179,8 @@ GameFileRows sampleWorld() {
       {"Thornburst", 8},  {"Mirror Step", 18}, {"Cinder Rain", 22},
       {"Void Lance", 40},
   };
-  fillTo(w.spells, kSpellRows, [](int n) {
-    return SpellRow{generatedName(n + 2, "Hex"), n % 30};
+  fillTo(w.spells, rows.spellRows, [](int n) {
+    return SpellRecord{generatedName(n + 2, "Hex"), n % 30};
   });
   return w;
 }

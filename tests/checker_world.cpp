@@ -51,12 +51,14 @@ GameTables loadTables(const GameFileRows& rows) {
   return tables;
 }
 
-std::string extractionProgress() {
-  return "extracting prefix data: " + std::string(83, '.') +
-         "\nextracting suffix data: " + std::string(95, '.') +
-         "\nextracting item data: " + std::string(155, '.') +
-         "\nextracting unique item data: " + std::string(90, '.') +
-         "\nextracting monster data: " + std::string(112, '.') +
-         "\nextracting unique monster data: " + std::string(97, '.') +
-         "\nextracting spell data: " + std::string(36, '.');
+std::string extractionProgress(GameVersion version) {
+  const VersionProfile p = selectVersionProfile(version);
+  auto dots = [](int rows) { return std::string(static_cast<std::size_t>(rows), '.'); };
+  return "extracting prefix data: " + dots(p.prefixRows) +
+         "\nextracting suffix data: " + dots(p.suffixRows) +
+         "\nextracting item data: " + dots(p.checkerItemRows) +
+         "\nextracting unique item data: " + dots(p.uniqueItemRows) +
+         "\nextracting monster data: " + dots(p.monsterRows) +
+         "\nextracting unique monster data: " + dots(p.bossRows) +
+         "\nextracting spell data: " + dots(p.spellRows);
 }

@@ -25,5 +25,6 @@ GameFileRows checkerWorld(GameVersion version = kDiablo109);
 // Writes `rows` to a temporary file and extracts it into tables.
 GameTables loadTables(const GameFileRows& rows);
 
-// What a successful extraction prints: each table's caption and its dots.
-std::string extractionProgress();
+// What a successful extraction prints: each table's caption and one dot per
+// row of the release.
+std::string extractionProgress(GameVersion version = kDiablo109);

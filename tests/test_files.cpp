@@ -49,3 +49,12 @@ std::string withCrLf(const std::string& text) {
   }
   return out;
 }
+
+int countOf(const std::string& text, const std::string& piece) {
+  int count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos;
+       at = text.find(piece, at + piece.size())) {
+    ++count;
+  }
+  return count;
+}

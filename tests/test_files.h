@@ -24,3 +24,6 @@ std::string withCrLf(const std::string& text);
 
 // Writes `bytes` to `path`; fails the test when that fails.
 void writeFileBytes(const std::string& path, const std::string& bytes);
+
+// How often `piece` stands in `text`, counting runs that do not overlap.
+int countOf(const std::string& text, const std::string& piece);

@@ -4,62 +4,46 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "gamedata/records.h"
-#include "gamedata/version_profile.h"
+#include "gamedata/table_layout.h"
 
 namespace {
 
-// Collects the names and the pointer fields that refer to them, so that the
-// string area can be placed behind the last table once all tables are known.
+// The string area behind the last table: each name added gets its own copy,
+// ended by a zero byte, and the stored pointer that leads to it.
 struct NameArea {
-  std::vector<std::pair<int64_t, std::string>> pointers;  // field, name
-  void add(int64_t pointerField, const std::string& name) {
-    pointers.emplace_back(pointerField, name);
+  int64_t start = 0;  // file offset of the area
+  uint32_t delta = 0;
+  std::string bytes;
+  uint32_t add(const std::string& name) {
+    auto at = start + static_cast<int64_t>(bytes.size());
+    auto pointer = static_cast<uint32_t>(at) + delta;
+    bytes += name;
+    bytes += '\0';
+    return pointer;
+  }
+  // A zero pointer for an empty name.
+  uint32_t addOptional(const std::string& name) {
+    return name.empty() ? 0 : add(name);
   }
 };
 
-void putAffix(std::string& bytes, NameArea& names, int64_t at,
-              const AffixRow& row) {
-  names.add(at + AffixRecord::kNamePointer, row.name);
-  putByte(bytes, at + AffixRecord::kQlvl, row.qlvl);
-  putByte(bytes, at + AffixRecord::kOccursBowJewelry, row.occursBowJewelry);
-  putByte(bytes, at + AffixRecord::kOccursWeaponStaff, row.occursWeaponStaff);
-  putByte(bytes, at + AffixRecord::kOccursArmorShield, row.occursArmorShield);
-  putByte(bytes, at + AffixRecord::kComboGroup, row.comboGroup);
-  putByte(bytes, at + AffixRecord::kNotCursed, row.notCursed);
-}
-
-// The offset just behind the furthest table of `profile`.
-int64_t endOfTables(const VersionProfile& p) {
+// The offset just behind the furthest table of `layout`.
+int64_t endOfTables(const TableLayout& t) {
   const int64_t ends[] = {
-      p.prefixTableOffset + int64_t{kPrefixRows + 1 + kSuffixRows} * 48,
-      p.itemTableOffset + int64_t{kDumperItemRows} * ItemRecord::kSize,
-      p.uniqueItemTableOffset +
-          int64_t{kUniqueItemRows} * UniqueItemRecord::kSize,
-      p.monsterTableOffset + int64_t{kMonsterRows} * MonsterRecord::kSize,
-      p.monsterAvailabilityOffset +
-          int64_t{kMonsterRows} * p.monsterAvailabilityStride,
-      p.uniqueMonsterTableOffset +
-          int64_t{kUniqueMonsterRows} * UniqueMonsterRecord::kSize,
-      p.spellTableOffset + int64_t{kSpellRows} * SpellRecord::kSize,
+      t.suffixes.end(),   t.dumperItems.end(), t.uniqueItems.end(),
+      t.monsters.end(),   t.availability.end(), t.bosses.end(),
+      t.spells.end(),
   };
   return *std::max_element(std::begin(ends), std::end(ends));
 }
 
+// Only as many rows as the table holds are stored.
+template <typename Record>
+int rowsToStore(const std::vector<Record>& records, const TableSpan& span) {
+  return std::min(static_cast<int>(records.size()), span.rows);
+}
+
 }  // namespace
-
-void putByte(std::string& bytes, int64_t offset, int value) {
-  if (offset < 0) return;
-  auto at = static_cast<std::size_t>(offset);
-  if (bytes.size() <= at) bytes.resize(at + 1, '\0');
-  bytes[at] = static_cast<char>(value & 0xFF);
-}
-
-void putUint32(std::string& bytes, int64_t offset, uint32_t value) {
-  for (int i = 0; i < 4; ++i) {
-    putByte(bytes, offset + i, static_cast<int>((value >> (8 * i)) & 0xFF));
-  }
-}
 
 std::string buildGameFile(const GameFileRows& rows) {
   return buildGameFileForProfile(rows, selectVersionProfile(rows.version));
@@ -67,70 +51,54 @@ std::string buildGameFile(const GameFileRows& rows) {
 
 std::string buildGameFileForProfile(const GameFileRows& rows,
                                     const VersionProfile& p) {
-  std::string bytes(static_cast<std::size_t>(endOfTables(p)), '\0');
-  NameArea names;
+  const TableLayout t = tableLayoutOf(p);
+  const int64_t tablesEnd = endOfTables(t);
+  std::string bytes(static_cast<std::size_t>(tablesEnd), '\0');
+  NameArea names{tablesEnd, p.imageBaseDelta, {}};
 
-  for (std::size_t i = 0; i < rows.prefixes.size(); ++i) {
-    putAffix(bytes, names, p.prefixTableOffset + i * AffixRecord::kSize,
-             rows.prefixes[i]);
+  for (int i = 0; i < rowsToStore(rows.prefixes, t.prefixes); ++i) {
+    const AffixRecord& row = rows.prefixes[static_cast<std::size_t>(i)];
+    storeAffixRecord(bytes, t.prefixes.recordAt(i), row, names.add(row.name));
   }
-  putAffix(bytes, names,
-           p.prefixTableOffset + int64_t{kPrefixRows} * AffixRecord::kSize,
-           rows.skippedAffix);
-  for (std::size_t i = 0; i < rows.suffixes.size(); ++i) {
-    putAffix(bytes, names,
-             p.prefixTableOffset + kSuffixTableSkip + i * AffixRecord::kSize,
-             rows.suffixes[i]);
+  for (int i = p.prefixRows; i < p.firstSuffixRecord; ++i) {
+    storeAffixRecord(bytes, t.prefixes.recordAt(i), rows.skippedAffix,
+                     names.add(rows.skippedAffix.name));
   }
-  for (std::size_t i = 0; i < rows.items.size(); ++i) {
-    int64_t at = p.itemTableOffset + i * ItemRecord::kSize;
-    const ItemRow& row = rows.items[i];
-    putByte(bytes, at + ItemRecord::kFindable, row.findable);
-    putByte(bytes, at + ItemRecord::kItemType, row.itemType);
-    names.add(at + ItemRecord::kNamePointer, row.name);
-    putByte(bytes, at + ItemRecord::kQlvl, row.qlvl);
+  for (int i = 0; i < rowsToStore(rows.suffixes, t.suffixes); ++i) {
+    const AffixRecord& row = rows.suffixes[static_cast<std::size_t>(i)];
+    storeAffixRecord(bytes, t.suffixes.recordAt(i), row, names.add(row.name));
   }
-  for (std::size_t i = 0; i < rows.uniqueItems.size(); ++i) {
-    int64_t at = p.uniqueItemTableOffset + i * UniqueItemRecord::kSize;
-    names.add(at + UniqueItemRecord::kNamePointer, rows.uniqueItems[i].name);
-    putByte(bytes, at + UniqueItemRecord::kQlvl, rows.uniqueItems[i].qlvl);
+  for (int i = 0; i < rowsToStore(rows.items, t.dumperItems); ++i) {
+    const ItemRecord& row = rows.items[static_cast<std::size_t>(i)];
+    uint32_t name = names.add(row.name);
+    storeItemRecord(bytes, t.dumperItems.recordAt(i), row, name,
+                    names.addOptional(row.shortName));
   }
-  for (std::size_t i = 0; i < rows.monsters.size(); ++i) {
-    int64_t at = p.monsterTableOffset + i * MonsterRecord::kSize;
-    const MonsterRow& row = rows.monsters[i];
-    names.add(at + MonsterRecord::kNamePointer, row.name);
-    putByte(bytes, at + MonsterRecord::kMinLevel, row.minLevel);
-    putByte(bytes, at + MonsterRecord::kMlvl, row.mlvl);
-    putByte(bytes, p.monsterAvailabilityOffset +
-                       i * int64_t{p.monsterAvailabilityStride},
-            row.available);
+  for (int i = 0; i < rowsToStore(rows.uniqueItems, t.uniqueItems); ++i) {
+    const UniqueItemRecord& row =
+        rows.uniqueItems[static_cast<std::size_t>(i)];
+    storeUniqueItemRecord(bytes, t.uniqueItems.recordAt(i), row,
+                          names.add(row.name));
   }
-  for (std::size_t i = 0; i < rows.bosses.size(); ++i) {
-    int64_t at = p.uniqueMonsterTableOffset + i * UniqueMonsterRecord::kSize;
-    const BossRow& row = rows.bosses[i];
-    putByte(bytes, at + UniqueMonsterRecord::kBaseType, row.baseType);
-    names.add(at + UniqueMonsterRecord::kNamePointer, row.name);
-    putByte(bytes, at + UniqueMonsterRecord::kLevel, row.level);
-    putByte(bytes, at + UniqueMonsterRecord::kExcluded, row.excluded);
+  for (int i = 0; i < rowsToStore(rows.monsters, t.monsters); ++i) {
+    const MonsterRecord& row = rows.monsters[static_cast<std::size_t>(i)];
+    storeMonsterRecord(bytes, p, t.monsters.recordAt(i), i, row,
+                       names.add(row.name));
   }
-  for (std::size_t i = 0; i < rows.spells.size(); ++i) {
-    int64_t at = p.spellTableOffset + i * SpellRecord::kSize;
-    names.add(at + SpellRecord::kNamePointer, rows.spells[i].name);
-    putByte(bytes, at + SpellRecord::kStaffQlvl, rows.spells[i].staffQlvl);
+  for (int i = 0; i < rowsToStore(rows.bosses, t.bosses); ++i) {
+    const UniqueMonsterRecord& row = rows.bosses[static_cast<std::size_t>(i)];
+    storeUniqueMonsterRecord(bytes, t.bosses.recordAt(i), row,
+                             names.add(row.name));
+  }
+  for (int i = 0; i < rowsToStore(rows.spells, t.spells); ++i) {
+    const SpellRecord& row = rows.spells[static_cast<std::size_t>(i)];
+    storeSpellRecord(bytes, t.spells.recordAt(i), row, names.add(row.name));
   }
   if (p.nightmareBonusOffset != 0) {
     putByte(bytes, p.nightmareBonusOffset, rows.nightmareBonus);
   }
   if (p.hellBonusOffset != 0) putByte(bytes, p.hellBonusOffset, rows.hellBonus);
-
-  // The string area: each name once per pointer, ended by a zero byte.
-  for (const auto& [field, name] : names.pointers) {
-    auto at = static_cast<uint32_t>(bytes.size());
-    bytes += name;
-    bytes += '\0';
-    putUint32(bytes, field, at + p.imageBaseDelta);
-  }
-  return bytes;
+  return bytes + names.bytes;
 }
 
 bool writeBytesFile(const std::string& path, const std::string& bytes) {

@@ -4,7 +4,8 @@
 // Every table sits at its profile's offset; rows not given stay zero (a zero
 // name pointer, which leads outside the file). Names are stored, each with a
 // zero byte, in a string area behind the last table, and each record holds
-// the name's file offset plus the release's image base delta.
+// the name's file offset plus the release's image base delta. An empty short
+// name of a base item is stored as a zero pointer.
 #pragma once
 
 #include <cstdint>
@@ -12,61 +13,22 @@
 #include <vector>
 
 #include "gamedata/config.h"
+#include "gamedata/records.h"
 #include "gamedata/version_profile.h"
 
-struct AffixRow {
-  std::string name;
-  int qlvl = 0;
-  int occursBowJewelry = 0;   // 0x10 bow, 0x01 jewelry
-  int occursWeaponStaff = 0;  // 0x10 weapon, 0x01 staff
-  int occursArmorShield = 0;  // 0x10 armor, 0x01 shield
-  int comboGroup = 0;
-  int notCursed = 1;
-};
-
-struct ItemRow {
-  std::string name;
-  int itemType = 0;
-  int qlvl = 0;
-  int findable = 1;
-};
-
-struct UniqueItemRow {
-  std::string name;
-  int qlvl = 0;
-};
-
-struct MonsterRow {
-  std::string name;
-  int minLevel = 0;
-  int mlvl = 0;
-  int available = 1;  // the first byte of its availability entry
-};
-
-struct BossRow {
-  std::string name;
-  int baseType = 0;
-  int level = 0;
-  int excluded = 0;
-};
-
-struct SpellRow {
-  std::string name;
-  int staffQlvl = 0;
-};
-
+// The rows of one game file; each table holds at most the release's rows.
 struct GameFileRows {
   GameVersion version = kDiablo109;
-  std::vector<AffixRow> prefixes;       // up to 83
-  AffixRow skippedAffix;                // the record between the two tables
-  std::vector<AffixRow> suffixes;       // up to 95
-  std::vector<ItemRow> items;           // up to 156
-  std::vector<UniqueItemRow> uniqueItems;  // up to 90
-  std::vector<MonsterRow> monsters;     // up to 112
-  std::vector<BossRow> bosses;          // up to 97
-  std::vector<SpellRow> spells;         // up to 36
-  int nightmareBonus = 0;               // v1.09 only
-  int hellBonus = 0;                    // v1.09 only
+  std::vector<AffixRecord> prefixes;
+  AffixRecord skippedAffix;  // the terminating record behind the prefixes
+  std::vector<AffixRecord> suffixes;
+  std::vector<ItemRecord> items;  // the dumper's rows
+  std::vector<UniqueItemRecord> uniqueItems;
+  std::vector<MonsterRecord> monsters;
+  std::vector<UniqueMonsterRecord> bosses;
+  std::vector<SpellRecord> spells;
+  int nightmareBonus = 0;  // v1.09 only
+  int hellBonus = 0;       // v1.09 only
 };
 
 // Returns the bytes of the game file for `rows`, laid out by the profile of
@@ -83,9 +45,3 @@ bool writeGameFile(const std::string& path, const GameFileRows& rows);
 
 // Writes raw bytes to `path`. Returns false when writing fails.
 bool writeBytesFile(const std::string& path, const std::string& bytes);
-
-// Stores `value` little-endian at `offset`, growing `bytes` as needed.
-void putUint32(std::string& bytes, int64_t offset, uint32_t value);
-
-// Stores one byte at `offset`, growing `bytes` as needed.
-void putByte(std::string& bytes, int64_t offset, int value);

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "gamedata/records.h"
+#include "gamedata/table_layout.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
@@ -49,18 +50,16 @@ void writeBothConfigs(const fs::path& run, const std::string& text) {
   writeFileBytes((run / "Gorvu.cfg").string(), text);
 }
 
-// How often `piece` stands in `text`.
-int countOf(const std::string& text, const std::string& piece) {
-  int count = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos;
-       at = text.find(piece, at + piece.size())) {
-    ++count;
-  }
-  return count;
-}
 
 // The game file of the checker world with its tables at the v1.09 offsets.
 std::string worldBytes() { return buildGameFile(checkerWorld()); }
+
+// Gives the first base item of the checker world ("Flail") the name pointer
+// `pointer` in `bytes`.
+void pointFirstBaseItemAt(std::string& bytes, uint32_t pointer) {
+  const TableSpan items = tableLayoutOf(selectVersionProfile(kDiablo109)).checkerItems;
+  storeItemRecord(bytes, items.recordAt(0), checkerWorld().items[0], pointer, 0);
+}
 
 }  // namespace
 
@@ -166,7 +165,7 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
   std::vector<Case> cases = {{"empty", ""}, {"one byte", "Z"}};
   const struct { const char* table; uint32_t offset; } tables[] = {
       {"prefixes", p.prefixTableOffset},
-      {"suffixes", p.prefixTableOffset + kSuffixTableSkip},
+      {"suffixes", static_cast<uint32_t>(tableLayoutOf(p).suffixes.offset)},
       {"items", p.itemTableOffset},
       {"unique items", p.uniqueItemTableOffset},
       {"monsters", p.monsterTableOffset},
@@ -178,11 +177,10 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
                      world.substr(0, t.offset + 100)});
   }
   // Name pointers of the first base item, "Flail", led astray.
-  const int64_t field = p.itemTableOffset + ItemRecord::kNamePointer;
   const auto withPointer = [&](const char* what, uint32_t pointer,
                                const std::string& tail) {
     std::string bytes = world + tail;
-    putUint32(bytes, field, pointer);
+    pointFirstBaseItemAt(bytes, pointer);
     cases.push_back({what, bytes});
   };
   withPointer("pointer to offset 0", p.imageBaseDelta, "");
@@ -225,8 +223,8 @@ TEST(FaultMatrixTest, NameAtTheVeryEndOfTheFile) {
   // A name that runs into the end of the file ends there.
   const VersionProfile p = selectVersionProfile(kDiablo109);
   std::string bytes = worldBytes();
-  putUint32(bytes, p.itemTableOffset + ItemRecord::kNamePointer,
-            p.imageBaseDelta + static_cast<uint32_t>(bytes.size()));
+  pointFirstBaseItemAt(bytes,
+                      p.imageBaseDelta + static_cast<uint32_t>(bytes.size()));
   bytes += "Q";
   Scene scene([&](const fs::path& run) {
     writeBothConfigs(run, goodConfig("game.exe"));

@@ -28,30 +28,31 @@ struct ExpectedReports {
   std::string affixes, items, uniqitem, monsters, bosses;
 };
 
-ExpectedReports expectedReports() {
+ExpectedReports expectedReports(GameVersion version) {
+  const VersionProfile p = selectVersionProfile(version);
   const std::string columns = "Name            Qlvl  Cursed  Occurs  Combo Flag\n";
   ExpectedReports e;
   e.affixes = withCrLf(
       "The following affixes were extracted from DIABLO.EXE\n\nPREFIXES\n\n" +
-      columns + kExampleAffixPrefixRows + repeated(kZeroAffixRow, 81) +
+      columns + kExampleAffixPrefixRows + repeated(kZeroAffixRow, p.prefixRows - 2) +
       "\nSUFFIXES\n\n" + columns + kExampleAffixSuffixRows +
-      repeated(kZeroAffixRow, 94));
+      repeated(kZeroAffixRow, p.suffixRows - 1));
   e.items = withCrLf(
       "The following item types were extracted from DIABLO.EXE\n\n"
       "Name                        Qlvl  Findable  Type\n" +
-      std::string(kExampleItemRows) + repeated(kZeroItemRow, 153));
+      std::string(kExampleItemRows) + repeated(kZeroItemRow, p.dumperItemRows - 3));
   e.uniqitem = withCrLf(
       "The following unique items were extracted from DIABLO.EXE\n\n"
       "Name                     Qlvl\n" +
-      std::string(kExampleUniqueItemRows) + repeated(kZeroUniqueItemRow, 88));
+      std::string(kExampleUniqueItemRows) + repeated(kZeroUniqueItemRow, p.uniqueItemRows - 2));
   e.monsters = withCrLf(
       "The following monsters were extracted from DIABLO.EXE\n\n"
       "Name                  Mlvl  Appears  Activated\n" +
-      std::string(kExampleMonsterRows) + repeated(kZeroMonsterRow, 110));
+      std::string(kExampleMonsterRows) + repeated(kZeroMonsterRow, p.monsterRows - 2));
   e.bosses = withCrLf(
       "The following unique monsters were extracted from DIABLO.EXE\n\n"
       "Name                     Appears  Activated\n" +
-      std::string(kExampleBossRows) + repeated(kZeroBossRow, 95));
+      std::string(kExampleBossRows) + repeated(kZeroBossRow, p.bossRows - 2));
   return e;
 }
 
@@ -84,7 +85,7 @@ TEST_P(GorvuReleaseTest, WritesTheFiveReportsByteForByte) {
   ProgramResult r = gorvu();
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.output);
-  ExpectedReports e = expectedReports();
+  ExpectedReports e = expectedReports(GetParam());
   EXPECT_EQ(e.affixes, readFileBytes(file("affixes.txt")));
   EXPECT_EQ(e.items, readFileBytes(file("items.txt")));
   EXPECT_EQ(e.uniqitem, readFileBytes(file("uniqitem.txt")));
@@ -103,8 +104,8 @@ TEST_F(GorvuTest, ReplacesEarlierReportsAndIgnoresArguments) {
   ProgramResult r = gorvu({"-f", "extra"});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.output);
-  EXPECT_EQ(expectedReports().bosses, readFileBytes(file("bosses.txt")));
-  EXPECT_EQ(expectedReports().affixes, readFileBytes(file("affixes.txt")));
+  EXPECT_EQ(expectedReports(kDiablo109).bosses, readFileBytes(file("bosses.txt")));
+  EXPECT_EQ(expectedReports(kDiablo109).affixes, readFileBytes(file("affixes.txt")));
 }
 
 TEST_F(GorvuTest, StartFailures) {
@@ -139,7 +140,7 @@ TEST_F(GorvuTest, StartFailures) {
 }
 
 TEST_F(GorvuTest, EachReportThatCannotBeCreatedStopsTheRun) {
-  ExpectedReports e = expectedReports();
+  ExpectedReports e = expectedReports(kDiablo109);
   const std::string* contents[] = {&e.affixes, &e.items, &e.uniqitem,
                                    &e.monsters, &e.bosses};
   for (int failing = 0; failing < 5; ++failing) {
@@ -177,7 +178,7 @@ TEST_F(GorvuTest, AFullDiskIsAFailure) {
   ProgramResult r = gorvu();
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("Error writing uniqitem.txt", r.output);
-  EXPECT_EQ(expectedReports().items, readFileBytes(file("items.txt")));
+  EXPECT_EQ(expectedReports(kDiablo109).items, readFileBytes(file("items.txt")));
   EXPECT_FALSE(fs::exists(run_ / "monsters.txt"));
   EXPECT_FALSE(fs::exists(run_ / "bosses.txt"));
 }

@@ -21,8 +21,10 @@ const std::string kFarewell = "\nThank-you for using ZOLT!\n";
 const std::string kNoBase = "\nCould not match the base item!\n";
 const std::string kNoAffix = "\nCould not match the prefix or suffix!\n";
 
-std::string loading(const std::string& path) {
-  return "\nExtracting data from " + path + ":\n" + extractionProgress() +
+std::string loading(const std::string& path,
+                    GameVersion version = kDiablo109) {
+  return "\nExtracting data from " + path + ":\n" +
+         extractionProgress(version) +
          "\nData tables built successfully!\n";
 }
 
@@ -91,7 +93,7 @@ TEST_F(ZoltTest, OtherVersionsHaveNoLocation) {
     writeFileBytes(file("zolt.cfg"), config(c.line, "game.exe"));
     ProgramResult r = zolt("Keen Reed Flail of the Hawk\nexit\n");
     EXPECT_EQ(0, r.status) << c.line;
-    EXPECT_EQ(kBanner + c.banner + loading("game.exe") + kPrompt +
+    EXPECT_EQ(kBanner + c.banner + loading("game.exe", c.version) + kPrompt +
                   kHawkResults + kHawkInfo +
                   "\nLocation information only available for v1.09\n" +
                   kPrompt + kFarewell,

@@ -1,0 +1,213 @@
+// records_golden_test.cpp: the record layouts, the profiles and the table
+// layouts pinned by literal numbers, written here byte by byte without the
+// constants that the readers and the test file builder share.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gamedata/records.h"
+#include "gamedata/table_layout.h"
+#include "tests/test_files.h"
+
+namespace {
+
+// Bytes placed by hand: a v1.09-style pointer delta of 0x402200.
+struct HandMadeFile {
+  std::string bytes = std::string(4096, '\0');
+  void byte(int offset, int value) {
+    bytes[static_cast<std::size_t>(offset)] = static_cast<char>(value);
+  }
+  // A pointer at `offset` to `name`, stored at `nameOffset`.
+  void name(int offset, int nameOffset, const std::string& name) {
+    const unsigned pointer = 0x402200u + static_cast<unsigned>(nameOffset);
+    for (int i = 0; i < 4; ++i) byte(offset + i, (pointer >> (8 * i)) & 0xFF);
+    bytes.replace(static_cast<std::size_t>(nameOffset), name.size() + 1,
+                  name + '\0');
+  }
+};
+
+struct OpenedFile {
+  TempDir dir;
+  GameExeReader reader;
+  explicit OpenedFile(const std::string& bytes) {
+    writeFileBytes(dir.file("game.exe"), bytes);
+    EXPECT_TRUE(openGameExe(reader, dir.file("game.exe"), 0x402200));
+  }
+};
+
+}  // namespace
+
+TEST(RecordsGoldenTest, FieldOffsets) {
+  HandMadeFile f;
+  // Affix record at 100: name at 0, qlvl 16, occurs 20-22, combo 24,
+  // notCursed 32.
+  f.name(100, 3000, "Golden Prefix");
+  f.byte(116, 17);
+  f.byte(120, 0x10);
+  f.byte(121, 0x01);
+  f.byte(122, 0x11);
+  f.byte(124, 0x1b);
+  f.byte(132, 0);
+  // Item record at 200: findable 0, type 12, name 16, short name 20, qlvl 24.
+  f.byte(200, 2);
+  f.byte(212, 9);
+  f.name(216, 3100, "Golden Plate Mail");
+  f.name(220, 3200, "Plate");
+  f.byte(224, 44);
+  // Unique item record at 300: name 0, qlvl 5.
+  f.name(300, 3300, "Golden Crown");
+  f.byte(305, 61);
+  // Monster record at 400: name 80, minLevel 84, mlvl 86.
+  f.name(480, 3400, "Golden Wight");
+  f.byte(484, 7);
+  f.byte(486, 33);
+  // Boss record at 600: base type 0, name 4, level 12, min damage 18.
+  f.byte(600, 111);
+  f.name(604, 3500, "Golden Abbot");
+  f.byte(612, 14);
+  f.byte(618, 42);
+  // Spell record at 700: name 4, staff qlvl 16.
+  f.name(704, 3600, "Golden Bolt");
+  f.byte(716, 255);
+  // Availability entries of 4 bytes from 900: entry 3 at 912.
+  f.byte(912, 5);
+  OpenedFile file(f.bytes);
+  GameExeReader& r = file.reader;
+
+  AffixRecord affix = readAffixRecord(r, 100);
+  EXPECT_EQ("Golden Prefix", affix.name);
+  EXPECT_EQ(17, affix.qlvl);
+  EXPECT_EQ(0x10, affix.occursBowJewelry);
+  EXPECT_EQ(0x01, affix.occursWeaponStaff);
+  EXPECT_EQ(0x11, affix.occursArmorShield);
+  EXPECT_EQ(0x1b, affix.comboGroup);
+  EXPECT_EQ(0, affix.notCursed);
+
+  ItemRecord item = readItemRecord(r, 200);
+  EXPECT_EQ(2, item.findable);
+  EXPECT_EQ(9, item.itemType);
+  EXPECT_EQ("Golden Plate Mail", item.name);
+  EXPECT_EQ("Plate", item.shortName);
+  EXPECT_EQ(44, item.qlvl);
+
+  UniqueItemRecord unique = readUniqueItemRecord(r, 300);
+  EXPECT_EQ("Golden Crown", unique.name);
+  EXPECT_EQ(61, unique.qlvl);
+
+  VersionProfile wide;
+  wide.monsterAvailabilityOffset = 900;
+  wide.monsterAvailabilityStride = 4;
+  MonsterRecord monster = readMonsterRecord(r, wide, 400, 3);
+  EXPECT_EQ("Golden Wight", monster.name);
+  EXPECT_EQ(7, monster.minLevel);
+  EXPECT_EQ(33, monster.mlvl);
+  EXPECT_EQ(5, monster.available);
+
+  UniqueMonsterRecord boss = readUniqueMonsterRecord(r, 600);
+  EXPECT_EQ(111, boss.baseType);
+  EXPECT_EQ("Golden Abbot", boss.name);
+  EXPECT_EQ(14, boss.level);
+  EXPECT_EQ(42, boss.minDamage);
+
+  SpellRecord spell = readSpellRecord(r, 700);
+  EXPECT_EQ("Golden Bolt", spell.name);
+  EXPECT_EQ(255, spell.staffQlvl);
+}
+
+TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
+  std::string stored(4096, '\0');
+  storeAffixRecord(stored, 100, {"", 17, 0x10, 0x01, 0x11, 0x1b, 0},
+                   0x402200u + 3000);
+  storeItemRecord(stored, 200, {"", 9, 44, 2, ""}, 0x402200u + 3100,
+                  0x402200u + 3200);
+  storeUniqueItemRecord(stored, 300, {"", 61}, 0x402200u + 3300);
+  VersionProfile wide;
+  wide.monsterAvailabilityOffset = 900;
+  wide.monsterAvailabilityStride = 4;
+  storeMonsterRecord(stored, wide, 400, 3, {"", 7, 33, 5}, 0x402200u + 3400);
+  storeUniqueMonsterRecord(stored, 600, {"", 111, 14, 42}, 0x402200u + 3500);
+  storeSpellRecord(stored, 700, {"", 255}, 0x402200u + 3600);
+
+  HandMadeFile f;
+  f.byte(116, 17);
+  f.byte(120, 0x10);
+  f.byte(121, 0x01);
+  f.byte(122, 0x11);
+  f.byte(124, 0x1b);
+  f.byte(200, 2);
+  f.byte(212, 9);
+  f.byte(224, 44);
+  f.byte(305, 61);
+  f.byte(484, 7);
+  f.byte(486, 33);
+  f.byte(600, 111);
+  f.byte(612, 14);
+  f.byte(618, 42);
+  f.byte(716, 255);
+  f.byte(912, 5);
+  const struct { int at; int target; } pointers[] = {
+      {100, 3000}, {216, 3100}, {220, 3200}, {300, 3300},
+      {480, 3400}, {604, 3500}, {704, 3600}};
+  for (const auto& p : pointers) {
+    const unsigned value = 0x402200u + static_cast<unsigned>(p.target);
+    for (int i = 0; i < 4; ++i) f.byte(p.at + i, (value >> (8 * i)) & 0xFF);
+  }
+  EXPECT_EQ(f.bytes, stored);
+}
+
+TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {
+  struct Expected {
+    GameVersion version;
+    uint32_t prefix, item, unique, monster, availability, stride, boss, spell,
+        delta, nightmare, hell;
+    int prefixRows, suffixStart, suffixRows, checkerItems, dumperItems,
+        uniques, monsters, bosses, spells;
+  };
+  const Expected releases[] = {
+      {1, 0x8A820, 0xA05C8, 0x8CB00, 0xAA8F0, 0xAF058, 4, 0xAF280, 0xB6020,
+       0x401600, 0, 0, 86, 87, 98, 166, 166, 110, 138, 100, 52},
+      {7, 0x7AAF8, 0x8E448, 0x7CCB8, 0x96C70, 0x9A4F0, 1, 0x9A560, 0xA1288,
+       0x402200, 0, 0, 83, 84, 95, 155, 156, 90, 112, 97, 37},
+      {9, 0x79AA8, 0x8D408, 0x7BC68, 0x95C08, 0x99488, 1, 0x994F8, 0xA0200,
+       0x402200, 0x30D46, 0x30DE5, 83, 84, 95, 155, 156, 90, 112, 97, 37},
+  };
+  for (const Expected& e : releases) {
+    SCOPED_TRACE(e.version);
+    const VersionProfile p = selectVersionProfile(e.version);
+    EXPECT_EQ(e.prefix, p.prefixTableOffset);
+    EXPECT_EQ(e.item, p.itemTableOffset);
+    EXPECT_EQ(e.unique, p.uniqueItemTableOffset);
+    EXPECT_EQ(e.monster, p.monsterTableOffset);
+    EXPECT_EQ(e.availability, p.monsterAvailabilityOffset);
+    EXPECT_EQ(e.stride, p.monsterAvailabilityStride);
+    EXPECT_EQ(e.boss, p.uniqueMonsterTableOffset);
+    EXPECT_EQ(e.spell, p.spellTableOffset);
+    EXPECT_EQ(e.delta, p.imageBaseDelta);
+    EXPECT_EQ(e.nightmare, p.nightmareBonusOffset);
+    EXPECT_EQ(e.hell, p.hellBonusOffset);
+
+    const TableLayout t = tableLayoutOf(p);
+    const struct { TableSpan span; int64_t offset; int rows; int64_t stride; }
+        spans[] = {
+            {t.prefixes, e.prefix, e.prefixRows, 48},
+            {t.suffixes, e.prefix + e.suffixStart * 48, e.suffixRows, 48},
+            {t.checkerItems, e.item, e.checkerItems, 76},
+            {t.dumperItems, e.item, e.dumperItems, 76},
+            {t.uniqueItems, e.unique, e.uniques, 84},
+            {t.monsters, e.monster, e.monsters, 128},
+            {t.availability, e.availability, e.monsters, e.stride},
+            {t.bosses, e.boss, e.bosses, 32},
+            {t.spells, e.spell, e.spells, 56},
+        };
+    for (const auto& s : spans) {
+      EXPECT_EQ(s.offset, s.span.offset);
+      EXPECT_EQ(s.rows, s.span.rows);
+      EXPECT_EQ(s.stride, s.span.stride);
+    }
+    // The unique items follow the affix run and its closing record, and
+    // the bosses follow the availability entries.
+    EXPECT_EQ(int64_t{e.unique},
+              e.prefix + int64_t{e.suffixStart + e.suffixRows + 1} * 48);
+    EXPECT_EQ(int64_t{e.boss}, e.availability + int64_t{e.monsters} * e.stride);
+  }
+}

@@ -1,0 +1,40 @@
+// table_layout.h: where each table of a release lies and how many rows each
+// program reads of it.
+#pragma once
+
+#include <cstdint>
+
+#include "gamedata/exe_reader.h"
+#include "gamedata/version_profile.h"
+
+// One table: the file offset of its first record, its rows and its stride.
+struct TableSpan {
+  int64_t offset = 0;
+  int rows = 0;
+  int64_t stride = 0;
+  // The file offset of record `row`.
+  int64_t recordAt(int row) const { return offset + row * stride; }
+  // The offset just behind the last row.
+  int64_t end() const { return offset + rows * stride; }
+};
+
+struct TableLayout {
+  TableSpan prefixes;
+  TableSpan suffixes;  // behind the prefixes and their terminating record
+  TableSpan checkerItems;
+  TableSpan dumperItems;
+  TableSpan uniqueItems;
+  TableSpan monsters;
+  TableSpan availability;  // one entry per monster type
+  TableSpan bosses;
+  TableSpan spells;
+};
+
+// Returns the tables of `profile`.
+TableLayout tableLayoutOf(const VersionProfile& profile);
+
+// Visits every row of `span` as walkRecords does.
+template <typename Visit>
+void walkTable(const TableSpan& span, Visit&& visit) {
+  walkRecords(span.offset, span.rows, span.stride, visit);
+}
