@@ -1,26 +1,29 @@
 // main.cpp: the item checker zolt.
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include "checker/console_input.h"
 #include "checker/prompt_loop.h"
 #include "checker/startup.h"
+#include "gamedata/platform.h"
+#include "gamedata/text_file.h"
 
 int main(int argc, char** argv) {
   // Standard output is buffered in large blocks and flushed where the dots
-  // and the prompt must show; typed lines come through std::cin's own
-  // buffer, which can tell whether input is waiting.
+  // must show and before every read that may wait for typed input.
   static char outBuffer[1 << 16];
   std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
-  std::ios::sync_with_stdio(false);
+  ignoreBrokenPipe();
 
   static CheckerRun run;  // lives until the program ends
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (!startChecker(run, args, stdout)) return 1;
-  LineSource input;
-  input.ctrlZEndsInput = prepareStandardInput();
-  input.in = &std::cin;
-  return runPromptLoop(run, input, stdout);
+  int status = 1;
+  if (startChecker(run, args, stdout)) {
+    LineSource input;
+    input.ctrlZEndsInput = prepareStandardInput();
+    input.flushBeforeRead = stdout;
+    status = runPromptLoop(run, input, stdout);
+  }
+  if (!finishStandardOutput(stdout, "zolt")) status = 1;
+  return status;
 }

@@ -1,6 +1,11 @@
 // prompt_loop.cpp: the checker's dialogue.
 #include "checker/prompt_loop.h"
 
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "gamedata/platform.h"
 #include "gamedata/text_file.h"
 
 namespace {
@@ -18,27 +23,67 @@ void logAnswer(AnswerLog& log, const ItemReport& report, std::FILE* out) {
   closeAnswerLog(log);
 }
 
+// Refills the buffer of `source` after its unread bytes were used up.
+// Returns false at the end of input.
+bool refill(LineSource& source) {
+  source.begin = source.end = 0;
+  if (source.ended) return false;
+  std::size_t got = 0;
+  if (source.fromStandardInput) {
+    if (source.flushBeforeRead != nullptr) std::fflush(source.flushBeforeRead);
+    got = readStandardInput(source.buffer.data(), source.buffer.size());
+  } else {
+    got = std::min(source.text.size(), source.buffer.size());
+    std::memcpy(source.buffer.data(), source.text.data(), got);
+    source.text.remove_prefix(got);
+  }
+  if (got == 0) source.ended = true;
+  source.end = got;
+  return got > 0;
+}
+
+// Takes bytes up to and including the next line feed into `line` (or, when
+// `line` is null, drops them). Returns true when a line feed ended them,
+// false when the input ended first.
+bool takeThroughLineFeed(LineSource& source, std::string* line) {
+  for (;;) {
+    if (source.begin == source.end && !refill(source)) return false;
+    const char* from = source.buffer.data() + source.begin;
+    const char* to = source.buffer.data() + source.end;
+    const char* feed = std::find(from, to, '\n');
+    const bool found = feed != to;
+    if (line != nullptr) line->append(from, feed);
+    source.begin = static_cast<std::size_t>((found ? feed + 1 : to) -
+                                            source.buffer.data());
+    if (found) return true;
+  }
+}
+
 }  // namespace
 
-bool readTypedLine(LineSource& source, std::string& line) {
+TypedLine readTypedLine(LineSource& source, std::string& line) {
   line.clear();
-  if (source.ended || !std::getline(*source.in, line)) {
-    source.ended = true;
-    return false;
+  if (source.begin == source.end && !refill(source)) return TypedLine::kEnd;
+  bool endedByLineFeed = false;
+  try {
+    endedByLineFeed = takeThroughLineFeed(source, &line);
+  } catch (const std::bad_alloc&) {
+    std::string().swap(line);  // give the memory back
+    if (!takeThroughLineFeed(source, nullptr)) source.ended = true;
+    return TypedLine::kTooLong;
   }
-  const bool endedByLineFeed = !source.in->eof();
   if (source.ctrlZEndsInput) {
     // Ctrl-Z on a Windows console: what stands before it is the last line.
     std::size_t ctrlZ = line.find('\x1A');
     if (ctrlZ != std::string::npos) {
       line.resize(ctrlZ);
       source.ended = true;
-      return !line.empty();
+      source.begin = source.end;
+      return line.empty() ? TypedLine::kEnd : TypedLine::kLine;
     }
   }
   if (endedByLineFeed && !line.empty() && line.back() == '\r') line.pop_back();
-  if (!endedByLineFeed) source.ended = true;
-  return true;
+  return TypedLine::kLine;
 }
 
 void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
@@ -58,13 +103,23 @@ void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
 
 int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
   std::string line;
-  for (;;) {
+  // A failed write to `out` ends the dialogue: nobody sees the answers.
+  while (std::ferror(out) == 0) {
     printText(out, "\nWhat is the item you want ZOLT to check? "
                    "(Type exit to close ZOLT)\nZOLT: ");
-    if (source.in->rdbuf()->in_avail() <= 0) std::fflush(out);
+    const TypedLine typed = readTypedLine(source, line);
+    if (typed == TypedLine::kTooLong) {
+      printText(out, kLineTooLongMessage);
+      if (source.ended) break;
+      continue;
+    }
     // The end of input ends the run as "exit" does.
-    if (!readTypedLine(source, line) || line == "exit") break;
-    answerLine(run, line, out);
+    if (typed == TypedLine::kEnd || line == "exit") break;
+    try {
+      answerLine(run, line, out);
+    } catch (const std::bad_alloc&) {
+      printText(out, kLineTooLongMessage);
+    }
   }
   printText(out, "\nThank-you for using ZOLT!\n");
   std::fflush(out);

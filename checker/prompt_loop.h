@@ -2,30 +2,47 @@
 #pragma once
 
 #include <cstdio>
-#include <istream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "checker/startup.h"
 
-// Where typed lines come from.
+// Where typed lines come from: standard input through the loop's own
+// buffer, or (tests, fuzzers) a text given whole.
 struct LineSource {
-  std::istream* in = nullptr;
+  bool fromStandardInput = true;
+  std::string_view text;  // the input when not from standard input
   bool ctrlZEndsInput = false;  // a Windows console
-  bool ended = false;           // the end of input has been met
+  // Flushed before every read that may wait for input, so that what was
+  // written (the prompt) shows first; null: nothing is flushed.
+  std::FILE* flushBeforeRead = nullptr;
+  bool ended = false;  // the end of input has been met
+  std::vector<char> buffer = std::vector<char>(1 << 16);
+  std::size_t begin = 0;  // the unread bytes are buffer[begin, end)
+  std::size_t end = 0;
+};
+
+// What reading one typed line gave.
+enum class TypedLine {
+  kLine,      // a line, without its line end
+  kTooLong,   // a line that could not be held; it has been skipped
+  kEnd,       // the end of input, with no character read
 };
 
 // Reads one line into `line`, dropping its line end (LF or CR LF). A last
-// line without a line end counts. Returns false at the end of input when no
-// character was read.
-bool readTypedLine(LineSource& source, std::string& line);
+// line without a line end counts. When the line cannot be held in memory,
+// skips it to its line end and returns kTooLong.
+TypedLine readTypedLine(LineSource& source, std::string& line);
 
 // Answers one typed line: the parser's message, or the answer's sections as
 // the switches say, and all three to the log.
 void answerLine(CheckerRun& run, std::string& line, std::FILE* out);
 
 // Prompts and answers until "exit" or the end of input, then prints the
-// farewell and closes the log. The prompt is flushed to `out` whenever no
-// typed input is waiting, so that it shows before the program waits; a
-// piped batch of names is answered without a write per prompt. Returns the
-// exit status, 0.
+// farewell and closes the log. Stops reading as soon as a write to `out`
+// has failed. Returns the exit status, 0.
 int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out);
+
+constexpr const char* kLineTooLongMessage =
+    "\nThe input line is too long to check.\n";

@@ -3,18 +3,30 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <vector>
 
 namespace {
 
+// The lines of `bytes`, read through buffers of every size from 1 byte up,
+// so that lines and line ends cross the refills; all must agree.
 std::vector<std::string> linesOf(const std::string& bytes, bool ctrlZ) {
-  std::istringstream in(bytes);
-  LineSource source{&in, ctrlZ, false};
-  std::vector<std::string> lines;
-  std::string line;
-  while (readTypedLine(source, line)) lines.push_back(line);
-  return lines;
+  std::vector<std::string> first;
+  for (std::size_t size : {std::size_t{1}, std::size_t{2}, std::size_t{3},
+                           std::size_t{1} << 16}) {
+    LineSource source;
+    source.fromStandardInput = false;
+    source.text = bytes;
+    source.ctrlZEndsInput = ctrlZ;
+    source.buffer.resize(size);
+    std::vector<std::string> lines;
+    std::string line;
+    while (readTypedLine(source, line) == TypedLine::kLine) {
+      lines.push_back(line);
+    }
+    if (size == 1) first = lines;
+    EXPECT_EQ(first, lines) << "buffer of " << size;
+  }
+  return first;
 }
 
 using Lines = std::vector<std::string>;

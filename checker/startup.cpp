@@ -27,7 +27,7 @@ const char* versionLine(GameVersion version) {
 }  // namespace
 
 void openAnswerLog(AnswerLog& log, const std::string& argument,
-                   std::FILE* out) {
+                   const Config& config, std::FILE* out) {
   std::string path;
   if (equalsIgnoringCase(argument, "-f")) {
     path = kDefaultLogFile;
@@ -39,7 +39,8 @@ void openAnswerLog(AnswerLog& log, const std::string& argument,
     return;
   }
   log.path = path;
-  log.file = createTextFile(path);
+  // The log never replaces the game executable or the configuration.
+  log.file = createTextFile(path, {config.gameExePath, kCheckerConfigFile});
   if (log.file == nullptr) {
     printText(out, "\nunable to create " + path + "\n");
     return;
@@ -70,7 +71,7 @@ bool startChecker(CheckerRun& run, const std::vector<std::string>& args,
     return false;
   }
   // The argument is examined only when it is the only one.
-  if (args.size() == 1) openAnswerLog(run.log, args[0], out);
+  if (args.size() == 1) openAnswerLog(run.log, args[0], run.config, out);
   printText(out, "ZOLT - item checker for Diablo and Hellfire\n");
   const char* line = versionLine(run.config.gameVersion);
   if (line == nullptr) {

@@ -34,9 +34,10 @@ constexpr const char* kDefaultLogFile = "iteminfo.txt";
 
 // Handles the one command-line argument: "-f" logs to iteminfo.txt, "-f:"
 // and a path to that path (both ignoring the case of the letter); anything
-// else is ignored. A file that cannot be created is reported on `out`.
+// else is ignored. A file that cannot be created, or that is the game
+// executable or zolt.cfg of `config`, is reported on `out`.
 void openAnswerLog(AnswerLog& log, const std::string& argument,
-                   std::FILE* out);
+                   const Config& config, std::FILE* out);
 
 // Closes the log file, if one is open.
 void closeAnswerLog(AnswerLog& log);

@@ -2,9 +2,12 @@
 #include <cstdio>
 
 #include "dumper/run.h"
+#include "gamedata/platform.h"
+#include "gamedata/text_file.h"
 
 int main() {
+  ignoreBrokenPipe();
   int status = runDumper(stdout);
-  std::fflush(stdout);
+  if (!finishStandardOutput(stdout, "gorvu")) status = 1;
   return status;
 }

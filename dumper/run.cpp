@@ -2,6 +2,7 @@
 #include "dumper/run.h"
 
 #include <string>
+#include <vector>
 
 #include "dumper/rows.h"
 #include "gamedata/config.h"
@@ -17,6 +18,8 @@ struct DumpContext {
   VersionProfile profile;
   TableLayout layout;
   std::string path;  // the configured executable path, as written
+  // The run's own input files, which no report may overwrite.
+  std::vector<std::string> inputs;
 };
 
 std::string affixReport(DumpContext& c) {
@@ -74,7 +77,7 @@ std::string uniqueMonsterReport(DumpContext& c) {
 // fails.
 bool writeReport(DumpContext& c, const std::string& fileName,
                  std::string (*build)(DumpContext&), std::FILE* out) {
-  std::FILE* file = createTextFile(fileName);
+  std::FILE* file = createTextFile(fileName, c.inputs);
   if (file == nullptr) {
     printText(out, "Error creating " + fileName);
     return false;
@@ -104,6 +107,7 @@ int runDumper(std::FILE* out) {
   c.profile = selectVersionProfile(config.gameVersion);
   c.layout = tableLayoutOf(c.profile);
   c.path = config.gameExePath;
+  c.inputs = {config.gameExePath, kDumperConfigFile};
   if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
     printText(out, "Error accessing Diablo.exe!\n");
     return 1;

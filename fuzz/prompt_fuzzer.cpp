@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "checker/prompt_loop.h"
 #include "fuzz/fuzz_support.h"
@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   run.log.file = std::tmpfile();
   run.log.enabled = run.log.file != nullptr;
   run.log.path = "fuzz.log";
-  std::istringstream in(
-      std::string(reinterpret_cast<const char*>(data + 1), size - 1));
   LineSource source;
-  source.in = &in;
+  source.fromStandardInput = false;
+  source.text = std::string_view(reinterpret_cast<const char*>(data + 1),
+                                 size - 1);
   source.ctrlZEndsInput = (data[0] & 0x80) != 0;
   if (runPromptLoop(run, source, nullSink()) != 0) __builtin_trap();
   return 0;

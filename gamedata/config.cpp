@@ -25,10 +25,20 @@ GameVersion versionOfLine(std::string_view line) {
   return kUnknownVersion;
 }
 
-// A switch is off when the third character from the end of its line as read
-// (the last one before CR LF) is the digit 0.
-bool switchOfLine(std::string_view line) {
-  return !(line.size() >= 3 && line[line.size() - 3] == '0');
+// The line without its line end: CR LF or a bare LF. A line, or a piece of
+// a longer one, without a line feed has none.
+std::string_view withoutLineEnd(std::string_view line) {
+  if (line.empty() || line.back() != '\n') return line;
+  line.remove_suffix(1);
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
+// The switch character of a line: the last one before the line end, or the
+// last of a line without one; a zero byte for an empty line.
+char switchCharacter(std::string_view line) {
+  std::string_view content = withoutLineEnd(line);
+  return content.empty() ? '\0' : content.back();
 }
 
 }  // namespace
@@ -39,13 +49,13 @@ void parseConfigText(std::string_view text, int lineCount, Config& config) {
   GameVersion version = versionOfLine(takeLine(text, pos));
   if (version != kUnknownVersion) config.gameVersion = version;
   takeLine(text, pos);  // caption
-  std::string_view pathLine = takeLine(text, pos);
-  // The path loses its last two characters, the CR and LF of its line.
-  config.gameExePath.assign(
-      pathLine.substr(0, pathLine.size() >= 2 ? pathLine.size() - 2 : 0));
+  config.gameExePath.assign(withoutLineEnd(takeLine(text, pos)));
   if (lineCount < kCheckerConfigLines) return;
-  if (!switchOfLine(takeLine(text, pos))) config.showItemInfo = false;
-  if (!switchOfLine(takeLine(text, pos))) config.showLocation = false;
+  // The screen switches are off only for the digit 0.
+  if (switchCharacter(takeLine(text, pos)) == '0') config.showItemInfo = false;
+  if (switchCharacter(takeLine(text, pos)) == '0') config.showLocation = false;
+  // The shown-names switch is on only for the digit 1.
+  if (switchCharacter(takeLine(text, pos)) == '1') config.matchShownNames = true;
 }
 
 bool readConfig(Config& config, const std::string& fileName, int lineCount) {

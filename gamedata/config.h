@@ -1,8 +1,9 @@
 // config.h: the configuration file that both programs read at start-up.
 //
-// The file is plain text with DOS line ends, read as raw bytes. Line 2 names
-// the game version, line 4 the path of the game executable, and (checker only)
-// lines 5 and 6 end in the two screen switches.
+// The file is plain text with CR LF or LF line ends, read as raw bytes.
+// Line 2 names the game version, line 4 the path of the game executable, and
+// (checker only) lines 5 and 6 end in the two screen switches and line 7 in
+// the shown-names switch.
 #pragma once
 
 #include <string>
@@ -20,10 +21,12 @@ struct Config {
   std::string gameExePath;
   bool showItemInfo = true;  // checker only
   bool showLocation = true;  // checker only
+  // Checker only: match the names that the game shows (short base names).
+  bool matchShownNames = false;
 };
 
 // How many lines each program reads of its configuration file.
-constexpr int kCheckerConfigLines = 6;
+constexpr int kCheckerConfigLines = 7;
 constexpr int kDumperConfigLines = 4;
 
 // The longest line piece that the reader takes at once, line end included;
@@ -31,7 +34,7 @@ constexpr int kDumperConfigLines = 4;
 constexpr std::size_t kConfigLinePiece = 127;
 
 // Fills `config` from the text of a configuration file, reading `lineCount`
-// lines (4 or 6). Missing lines read as empty. Never fails.
+// lines (4 or 7). Missing lines read as empty. Never fails.
 void parseConfigText(std::string_view text, int lineCount, Config& config);
 
 // Opens `fileName` for binary reading and fills `config` from its first

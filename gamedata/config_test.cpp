@@ -37,12 +37,15 @@ TEST(ConfigTest, VersionLineForms) {
   }
 }
 
-TEST(ConfigTest, PathLoosesExactlyItsLastTwoCharacters) {
+TEST(ConfigTest, PathIsTheLineWithoutItsLineEnd) {
   const struct { const char* line; const char* path; } cases[] = {
       {"C:\\DIABLO\\DIABLO.EXE\r\n", "C:\\DIABLO\\DIABLO.EXE"},
       {"game.exe \r\n", "game.exe "},
       {"  spaced.exe\r\n", "  spaced.exe"},
-      {"unix.exe\n", "unix.ex"},
+      {"unix.exe\n", "unix.exe"},
+      {"last.exe", "last.exe"},  // the last line, without a line end
+      {"cr.exe\r", "cr.exe\r"},  // a lone CR is no line end
+      {"two\r\r\n", "two\r"},
       {"\n", ""},
       {"\r\n", ""},
   };
@@ -62,9 +65,11 @@ TEST(ConfigTest, SwitchIsOffOnlyForZeroBeforeTheLineEnd) {
       {"0 \r\n", true},
       {"= 0off\r\n", true},
       {"\r\n", true},
-      {"0\n", true},      // fewer than three characters
-      {"= 0\n", true},    // bare line feed: tested on the blank before the 0
-      {"= 0 \n", false},  // bare line feed: the 0 stands third from the end
+      {"\n", true},
+      {"0\n", false},     // a bare line feed ends a line too
+      {"= 0\n", false},
+      {"= 0 \n", true},
+      {"= 0\r", true},    // a lone CR is the last character
   };
   for (const auto& c : cases) {
     std::string file = std::string("V\r\n1.09\r\nP\r\ng.exe\r\n") + c.line +
@@ -73,6 +78,31 @@ TEST(ConfigTest, SwitchIsOffOnlyForZeroBeforeTheLineEnd) {
     EXPECT_EQ(c.on, config.showItemInfo) << c.line;
     EXPECT_EQ(c.on, config.showLocation) << c.line;
   }
+  // The last line without a line end: its last character.
+  for (const char* last : {"= 0", "0"}) {
+    Config config = parse(std::string("V\r\n1.09\r\nP\r\ng.exe\r\nI=1\r\n") +
+                          last);
+    EXPECT_TRUE(config.showItemInfo) << last;
+    EXPECT_FALSE(config.showLocation) << last;
+  }
+}
+
+TEST(ConfigTest, ShownNamesSwitchIsOnOnlyForOneOnLineSeven) {
+  const std::string six = "V\r\n1.09\r\nP\r\ng.exe\r\nI=1\r\nL=1\r\n";
+  const struct { std::string line7; bool on; } cases[] = {
+      {"", false},  // no seventh line
+      {"Match names as the game shows them (1 = yes, 0 = no) = 1\r\n", true},
+      {"Match = 0\r\n", false},
+      {"Match = 1\n", true},
+      {"Match = 1", true},
+      {"Match = 1 \r\n", false},
+      {"Match = 2\r\n", false},
+      {"\r\n", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.on, parse(six + c.line7).matchShownNames) << c.line7;
+  }
+  EXPECT_FALSE(parse(six + "1\r\n", kDumperConfigLines).matchShownNames);
 }
 
 TEST(ConfigTest, LongLinesAreReadInPiecesOf127) {
@@ -90,11 +120,11 @@ TEST(ConfigTest, LongLinesAreReadInPiecesOf127) {
   std::string path(125, 'p');
   config = parse("V\r\n1.09\r\nP\r\n" + path + "\r\n");
   EXPECT_EQ(path, config.gameExePath);
-  // 126 characters and CR LF: the first piece ends before the LF, so the
-  // path loses its last character and the CR.
+  // 126 characters and CR LF: the first piece ends before the LF, so it
+  // has no line end and the path keeps the CR.
   std::string longer(126, 'q');
   config = parse("V\r\n1.09\r\nP\r\n" + longer + "\r\nSwitch=0\r\n");
-  EXPECT_EQ(std::string(125, 'q'), config.gameExePath);
+  EXPECT_EQ(longer + "\r", config.gameExePath);
 }
 
 TEST(ConfigTest, MissingLinesReadAsEmpty) {
@@ -105,7 +135,7 @@ TEST(ConfigTest, MissingLinesReadAsEmpty) {
   EXPECT_TRUE(config.showLocation);
   config = parse("V\r\n1.07\r\nP\r\ngame.exe");  // no line end on line 4
   EXPECT_EQ(kDiablo107, config.gameVersion);
-  EXPECT_EQ("game.e", config.gameExePath);
+  EXPECT_EQ("game.exe", config.gameExePath);
 }
 
 TEST(ConfigTest, DumperReadsFourLinesOnly) {

@@ -25,6 +25,8 @@ void fillWindow(GameExeReader& reader, ReadWindow& window, int64_t offset) {
 
 bool openGameExe(GameExeReader& reader, const std::string& path,
                  uint32_t imageBaseDelta) {
+  // A zero byte would end the name early and open another file.
+  if (path.find('\0') != std::string::npos) return false;
   reader.file.open(path, std::ios::binary);
   if (!reader.file.is_open()) return false;
   // A folder opens on some systems but cannot be read: the first read fails

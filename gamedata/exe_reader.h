@@ -32,7 +32,7 @@ struct GameExeReader {
 };
 
 // Opens `path` for binary reading. Returns false when it cannot be opened or
-// read, or names a directory.
+// read, names a directory, or holds a zero byte.
 bool openGameExe(GameExeReader& reader, const std::string& path,
                  uint32_t imageBaseDelta);
 

@@ -2,12 +2,18 @@
 // that the bytes are the same on every platform.
 #include "gamedata/text_file.h"
 
+#include "gamedata/platform.h"
+
 void printText(std::FILE* out, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), out);
 }
 
-std::FILE* createTextFile(const std::string& path) {
-  if (path.empty()) return nullptr;
+std::FILE* createTextFile(const std::string& path,
+                          const std::vector<std::string>& spared) {
+  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
+  for (const std::string& input : spared) {
+    if (isSameFile(path, input)) return nullptr;
+  }
   return std::fopen(path.c_str(), "wb");
 }
 
@@ -20,4 +26,10 @@ bool writeCrLfText(std::FILE* file, std::string_view text) {
   }
   return std::fwrite(translated.data(), 1, translated.size(), file) ==
          translated.size();
+}
+
+bool finishStandardOutput(std::FILE* out, const char* program) {
+  if (std::fflush(out) == 0 && std::ferror(out) == 0) return true;
+  std::fprintf(stderr, "%s: cannot write to standard output\n", program);
+  return false;
 }

@@ -116,12 +116,13 @@ TEST(FaultMatrixTest, BrokenConfigurations) {
 
 TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
   // "1.09" and 996 more characters: the version counts, and the path is the
-  // third 127-character piece of that line, less its last two characters.
+  // third 127-character piece of that line, whole, as a piece has no line
+  // end.
   Scene scene([](const fs::path& run) {
     writeBothConfigs(run, "V\r\n1.09" + std::string(996, 'x') +
                               "\r\nP\r\ngame.exe\r\n");
   });
-  const std::string path(125, 'x');
+  const std::string path(127, 'x');
   ProgramResult z = scene.zolt("Flail\n");
   EXPECT_EQ(0, z.status);
   EXPECT_EQ(kBanner + "Configured for Diablo v1.09 (and mods)\n" +

@@ -1,0 +1,271 @@
+// player_files_e2e_test.cpp: the programs never overwrite their own input
+// files, read configuration files with either line end, show the prompt
+// before they wait, and report a failed standard output.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/checker_world.h"
+#include "tests/e2e/run_program.h"
+#include "tests/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPrompt =
+    "\nWhat is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
+    "ZOLT: ";
+const std::string kTidecaller =
+    "\nResults\n~~~~~~~\nThe item tidecaller is a valid item.\n";
+
+std::string configFor(const std::string& path, const char* lineEnd = "\r\n") {
+  return std::string("Diablo version") + lineEnd + "1.09" + lineEnd +
+         "Game executable" + lineEnd + path + lineEnd + "Info = 1" + lineEnd +
+         "Location = 0" + lineEnd;
+}
+
+// A run folder with the checker world as `exeName` and both configuration
+// files pointing at it.
+struct FilesScene {
+  TempDir dir;
+  fs::path run = dir.path / "run";
+  std::string game;
+  explicit FilesScene(const std::string& exeName = "game.exe") {
+    fs::create_directory(run);
+    game = buildGameFile(checkerWorld());
+    writeFileBytes(file(exeName), game);
+    writeFileBytes(file("zolt.cfg"), configFor(exeName));
+    writeFileBytes(file("Gorvu.cfg"), configFor(exeName));
+  }
+  std::string file(const std::string& name) const {
+    return (run / name).string();
+  }
+  ProgramResult zolt(const std::string& input,
+                     const std::vector<std::string>& args = {}) {
+    return runProgram(ZOLT_PROGRAM, args, run, input);
+  }
+  ProgramResult gorvu() { return runProgram(GORVU_PROGRAM, {}, run, ""); }
+};
+
+std::string repeatedText(const std::string& text, std::size_t count) {
+  std::string all;
+  for (std::size_t i = 0; i < count; ++i) all += text;
+  return all;
+}
+
+bool startsWith(const std::string& text, const std::string& head) {
+  return text.compare(0, head.size(), head) == 0;
+}
+
+}  // namespace
+
+TEST(PlayerFilesTest, TheLogNeverReplacesTheGameOrTheConfiguration) {
+  struct Case {
+    std::string exeName;
+    std::string logPath;
+    std::string link;  // made a link to the game file first, when set
+  };
+  std::vector<Case> cases = {
+      {"game.exe", "game.exe", ""},
+      {"game.exe", "zolt.cfg", ""},
+      {"game.exe", "./game.exe", ""},
+      {"spiel_\xc3\xa9.exe", "spiel_\xc3\xa9.exe", ""},
+  };
+#ifndef _WIN32
+  cases.push_back({"game.exe", "alias.exe", "alias.exe"});
+#endif
+  for (const Case& c : cases) {
+    FilesScene scene(c.exeName);
+    const std::string config = readFileBytes(scene.file("zolt.cfg"));
+#ifndef _WIN32
+    if (!c.link.empty()) fs::create_symlink(c.exeName, scene.run / c.link);
+#endif
+    ProgramResult r = scene.zolt("Tidecaller\nexit\n", {"-f:" + c.logPath});
+    EXPECT_EQ(0, r.status) << c.logPath;
+    EXPECT_TRUE(startsWith(r.output, "\nunable to create " + c.logPath +
+                                         "\nZOLT - item checker"))
+        << c.logPath << "\n" << r.output;
+    EXPECT_NE(std::string::npos, r.output.find(kTidecaller)) << c.logPath;
+    EXPECT_EQ(std::string::npos, r.output.find("unable to write"));
+    EXPECT_EQ(scene.game, readFileBytes(scene.file(c.exeName))) << c.logPath;
+    EXPECT_EQ(config, readFileBytes(scene.file("zolt.cfg"))) << c.logPath;
+  }
+}
+
+TEST(PlayerFilesTest, NoReportReplacesTheGameOrTheConfiguration) {
+  struct Case {
+    std::string exeName;  // the configured executable
+    std::string report;   // the report in its place, or a link to it
+    std::string linkTo;   // the report is made a link to this, when set
+  };
+  std::vector<Case> cases = {
+      {"items.txt", "items.txt", ""},
+      {"affixes.txt", "affixes.txt", ""},
+  };
+#ifndef _WIN32
+  cases.push_back({"game.exe", "uniqitem.txt", "game.exe"});
+  cases.push_back({"game.exe", "monsters.txt", "Gorvu.cfg"});
+#endif
+  const char* const reports[] = {"affixes.txt", "items.txt", "uniqitem.txt",
+                                 "monsters.txt", "bosses.txt"};
+  for (const Case& c : cases) {
+    FilesScene scene(c.exeName);
+    const std::string config = readFileBytes(scene.file("Gorvu.cfg"));
+#ifndef _WIN32
+    if (!c.linkTo.empty()) fs::create_symlink(c.linkTo, scene.run / c.report);
+#endif
+    ProgramResult r = scene.gorvu();
+    EXPECT_EQ(1, r.status) << c.report;
+    EXPECT_EQ("Error creating " + c.report, r.output);
+    EXPECT_EQ(scene.game, readFileBytes(scene.file(c.exeName))) << c.report;
+    EXPECT_EQ(config, readFileBytes(scene.file("Gorvu.cfg"))) << c.report;
+    // The reports before it are written, none behind it.
+    bool before = true;
+    for (const char* report : reports) {
+      if (report == c.report) {
+        before = false;
+        continue;
+      }
+      if (report == c.exeName) continue;
+      EXPECT_EQ(before, fs::exists(scene.run / report))
+          << c.report << " " << report;
+    }
+  }
+}
+
+TEST(PlayerFilesTest, ConfigurationFilesWithLinuxLineEnds) {
+  for (const char* lastLineEnd : {"\n", ""}) {
+    FilesScene scene;
+    std::string config = configFor("game.exe", "\n");
+    if (*lastLineEnd == '\0') config.pop_back();  // the last line has none
+    writeFileBytes(scene.file("zolt.cfg"), config);
+    ProgramResult z = scene.zolt("Tidecaller\nexit\n");
+    EXPECT_EQ(0, z.status);
+    EXPECT_NE(std::string::npos,
+              z.output.find("\nData tables built successfully!\n"));
+    // Line 5 keeps the item information, line 6 turns the location off.
+    EXPECT_NE(std::string::npos,
+              z.output.find(kTidecaller + "\nItem Information\n"));
+    EXPECT_EQ(std::string::npos, z.output.find("can be dropped"));
+
+    // The dumper's last line is its path, often without a line end.
+    std::string gorvuConfig = "V\n1.09\nP\ngame.exe";
+    gorvuConfig += lastLineEnd;
+    writeFileBytes(scene.file("Gorvu.cfg"), gorvuConfig);
+    ProgramResult g = scene.gorvu();
+    EXPECT_EQ(0, g.status);
+    EXPECT_EQ("", g.output);
+    EXPECT_TRUE(startsWith(readFileBytes(scene.file("items.txt")),
+                           "The following item types were extracted from "
+                           "game.exe\r\n"));
+  }
+}
+
+TEST(PlayerFilesTest, APathWithAZeroByteCannotBeOpened) {
+  FilesScene scene;
+  const std::string path = std::string("game.exe\0junk", 13);
+  writeFileBytes(scene.file("zolt.cfg"), configFor(path));
+  writeFileBytes(scene.file("Gorvu.cfg"), configFor(path));
+  ProgramResult z = scene.zolt("exit\n");
+  EXPECT_EQ(0, z.status);
+  EXPECT_NE(std::string::npos,
+            z.output.find("\nExtracting data from " + path + ":\n" +
+                          "\nError extracting data from " + path + "!\n"));
+  ProgramResult g = scene.gorvu();
+  EXPECT_EQ(1, g.status);
+  EXPECT_EQ("Error accessing Diablo.exe!\n", g.output);
+}
+
+#ifdef __linux__
+namespace {
+
+// Runs a bash script in `dir`; the programs are at $ZOLT and $GORVU.
+int runScript(const fs::path& dir, const std::string& script) {
+  const std::string command = "cd '" + dir.string() + "' && ZOLT='" +
+                              ZOLT_PROGRAM + "' GORVU='" + GORVU_PROGRAM +
+                              "' timeout 60 bash -c '" + script + "'";
+  const int raw = std::system(command.c_str());
+  return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+}  // namespace
+
+TEST(PlayerFilesTest, ThePromptShowsWhileHalfALineWaits) {
+  FilesScene scene;
+  // The writer sends a name and half of the next, waits, then the rest;
+  // the output is copied in the middle of the wait.
+  ASSERT_EQ(0, runScript(scene.dir.path,
+                         "(printf \"Tidecaller\\nTide\"; sleep 2; "
+                         "printf \"caller\\nexit\\n\") | "
+                         "(cd run && \"$ZOLT\" > ../out) & "
+                         "sleep 1; cp out mid; wait"));
+  const std::string mid = readFileBytes((scene.dir.path / "mid").string());
+  const std::string out = readFileBytes((scene.dir.path / "out").string());
+  const std::size_t answer = mid.find(kTidecaller);
+  ASSERT_NE(std::string::npos, answer) << mid;
+  EXPECT_EQ(mid.size(), mid.find(kPrompt, answer) + kPrompt.size()) << mid;
+  EXPECT_EQ(2, countOf(out, kTidecaller));
+  EXPECT_NE(std::string::npos, out.find("\nThank-you for using ZOLT!\n"));
+}
+
+TEST(PlayerFilesTest, AFailedStandardOutputIsAFailure) {
+  FilesScene scene;
+  writeFileBytes(scene.file("in"), "Tidecaller\nexit\n");
+  EXPECT_EQ(1, runScript(scene.run, "\"$ZOLT\" -f < in > /dev/full 2> ../err"));
+  EXPECT_EQ("zolt: cannot write to standard output\n",
+            readFileBytes((scene.dir.path / "err").string()));
+  // A closed pipe: the checker is not killed, and says so.
+  EXPECT_EQ(1, runScript(scene.run,
+                         "yes Tidecaller | head -n 100000 > many; "
+                         "(\"$ZOLT\" -f < many 2> ../err2; echo $? > ../status) "
+                         "| head -c 200000 > /dev/null; exit $(cat ../status)"));
+  EXPECT_EQ("zolt: cannot write to standard output\n",
+            readFileBytes((scene.dir.path / "err2").string()));
+  // The log holds whole answers only.
+  const std::string log = readFileBytes(scene.file("iteminfo.txt"));
+  const std::string oneAnswer = withCrLf(
+      kTidecaller +
+      "\nItem Information\n~~~~~~~~~~~~~~~~\nBase item type tidecaller qlvl: "
+      "30\n\nThe item tidecaller can be dropped by monsters which are at least "
+      "mlvl 30 (mlvl 26 if a boss), the earliest it can drop is level 16, on "
+      "normal difficulty.\n");
+  EXPECT_GT(log.size(), 200000u);
+  EXPECT_LT(log.size(), 100000 * oneAnswer.size());
+  EXPECT_EQ(0u, log.size() % oneAnswer.size()) << log.size();
+  EXPECT_TRUE(repeatedText(oneAnswer, log.size() / oneAnswer.size()) == log);
+  // gorvu prints only on failure: its message cannot be shown either.
+  fs::remove(scene.run / "Gorvu.cfg");
+  EXPECT_EQ(1, runScript(scene.run, "\"$GORVU\" > /dev/full 2> ../err3"));
+  EXPECT_EQ("gorvu: cannot write to standard output\n",
+            readFileBytes((scene.dir.path / "err3").string()));
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(PlayerFilesTest, ALineTooLongForMemoryIsSkipped) {
+  if (std::getenv("ZG_PROGRAM_WRAPPER") != nullptr) {
+    GTEST_SKIP() << "a memory limit means nothing under a wrapper";
+  }
+  FilesScene scene;
+  // 300 MB of "a" cannot be held under a limit of 200 MB of address space.
+  const std::string big = "head -c 300000000 /dev/zero | tr \"\\0\" a";
+  ASSERT_EQ(0, runScript(scene.run,
+                         "ulimit -v 200000; (" + big +
+                             "; printf \"\\nTidecaller\\nexit\\n\") | "
+                             "\"$ZOLT\" > ../out"));
+  const std::string out = readFileBytes((scene.dir.path / "out").string());
+  EXPECT_NE(std::string::npos,
+            out.find(kPrompt + "\nThe input line is too long to check.\n" +
+                     kPrompt + kTidecaller));
+  // The last line without a line end: the message, then the farewell.
+  ASSERT_EQ(0, runScript(scene.run, "ulimit -v 200000; (" + big +
+                                        ") | \"$ZOLT\" > ../out2"));
+  const std::string out2 = readFileBytes((scene.dir.path / "out2").string());
+  const std::string tail = kPrompt +
+                           "\nThe input line is too long to check.\n"
+                           "\nThank-you for using ZOLT!\n";
+  EXPECT_EQ(tail, out2.substr(out2.size() - std::min(out2.size(), tail.size())));
+}
+#endif
+#endif
