@@ -34,6 +34,7 @@ struct Evaluation {
   bool suffixFitsBase = false;
   bool hasPrefix = false;
   bool hasSuffix = false;
+  bool hasSpell = false;  // the suffix is a staff's spell
   std::string displayName;
   std::string prefixName = kNoneName;
   std::string baseName = kNoneName;
@@ -48,6 +49,8 @@ struct Evaluation {
   OccursMask suffixOccurs = 0;
   bool valid = false;
   int requiredMlvl = 0;  // -1: no monster can drop the item
+  int mlvlBound = 0;     // the highest mlvl that drops it; kNoMlvlBound
+  int earliestLevel = 0;  // the earliest dungeon level of such a monster
   Difficulty difficulty = kNormal;
   bool qlvlSpreadOk = false;
   ItemReport report;
@@ -68,17 +71,23 @@ void checkClassFit(Evaluation& evaluation);
 void checkCombination(Evaluation& evaluation);
 void decideValidity(Evaluation& evaluation);
 
-// For a valid item, sets requiredMlvl (-1 when no difficulty allows the
-// drop) and difficulty from the qlvls and the two difficulty bonuses.
+// No upper limit to the mlvl of a monster that drops an item.
+constexpr int kNoMlvlBound = 1 << 30;
+
+// For a valid item, sets requiredMlvl, mlvlBound, difficulty and
+// earliestLevel from the qlvls, the two difficulty bonuses and the monster
+// tables. requiredMlvl is -1 when no difficulty allows the drop, or when no
+// available monster or boss has an mlvl from requiredMlvl to mlvlBound.
 void estimateDrop(Evaluation& evaluation, const GameTables& tables);
 
 // Returns the earliest dungeon level on which an available monster or boss
-// of at least `requiredMlvl` lives; 16 when there is none.
-int findEarliestLevel(const GameTables& tables, int requiredMlvl);
+// whose mlvl lies from `requiredMlvl` to `mlvlBound` lives; -1 when there is
+// none.
+int findEarliestLevel(const GameTables& tables, int requiredMlvl,
+                      int mlvlBound);
 
 // Writes the three sections of evaluation.report.
-void buildReport(Evaluation& evaluation, const GameTables& tables,
-                 GameVersion gameVersion);
+void buildReport(Evaluation& evaluation, GameVersion gameVersion);
 
 // Runs evaluateRules, estimateDrop and buildReport, and returns a copy of the
 // report.

@@ -73,7 +73,8 @@ BossEntry bossEntryOf(const UniqueMonsterRecord& record,
     entry.available = 0;
     entry.mlvl = 4;
   }
-  if (record.minDamage != 0) entry.available = 0;
+  // A boss on level 0 is placed by a quest, not on a dungeon level.
+  if (record.level == 0) entry.available = 0;
   return entry;
 }
 

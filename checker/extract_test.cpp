@@ -12,8 +12,9 @@ TEST(ExtractTest, EntriesFollowTheirRecords) {
   rows.monsters.push_back({"Old One", 255, 7, 0});
   rows.monsters.push_back({"Pale One", 6, 8, 1});
   rows.bosses.push_back({"Beyond", 200, 3, 0});  // no such monster type
-  rows.bosses.push_back({"Kept", 3, 9, 0});      // base type not activated
-  rows.bosses.push_back({"Hidden", 5, 9, 7});    // excluded
+  rows.bosses.push_back({"Kept", 0, 9, 0});      // base type not activated
+  rows.bosses.push_back({"Damaging", 4, 9, 7});  // byte 18 is its damage
+  rows.bosses.push_back({"Quest Boss", 4, 0, 0});  // placed by a quest
   GameTables t = loadTables(rows);
 
   const AffixEntry& odd = t.prefixes[7];
@@ -29,20 +30,21 @@ TEST(ExtractTest, EntriesFollowTheirRecords) {
   EXPECT_EQ(4, t.baseItems[8].qlvl);
   EXPECT_EQ(30, t.uniqueItems[0].qlvl);
 
-  EXPECT_EQ(128, t.monsters[3].firstLevel);
-  EXPECT_EQ(0, t.monsters[3].available);
-  EXPECT_EQ(4, t.monsters[4].firstLevel);
-  EXPECT_EQ(1, t.monsters[4].available);  // read with the stride of 4
+  EXPECT_EQ(128, t.monsters[5].firstLevel);
+  EXPECT_EQ(0, t.monsters[5].available);
+  EXPECT_EQ(4, t.monsters[6].firstLevel);
+  EXPECT_EQ(1, t.monsters[6].available);  // read with the stride of 4
   EXPECT_EQ(3, t.monsters[1].firstLevel);
 
   EXPECT_EQ(13, t.bosses[0].mlvl);  // its base type's mlvl plus 4
   EXPECT_EQ(2, t.bosses[0].level);
   EXPECT_EQ(1, t.bosses[0].available);
-  EXPECT_EQ(0, t.bosses[1].available);  // excluded
+  EXPECT_EQ(1, t.bosses[1].available);  // byte 18 set, still available
   EXPECT_EQ(0, t.bosses[2].available);  // base type beyond the table
   EXPECT_EQ(0, t.bosses[3].available);
-  EXPECT_EQ(11, t.bosses[3].mlvl);
-  EXPECT_EQ(0, t.bosses[4].available);
+  EXPECT_EQ(34, t.bosses[3].mlvl);
+  EXPECT_EQ(1, t.bosses[4].available);
+  EXPECT_EQ(0, t.bosses[5].available);
 
   EXPECT_EQ("ember dart", t.spells[1].name);
   EXPECT_EQ(2, t.spells[1].staffQlvl);

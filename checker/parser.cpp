@@ -55,7 +55,8 @@ int matchPrefix(const GameTables& tables, std::string_view text,
 
 // Returns the suffix number equal to `text`, or 200 + n for spell n, taking
 // suffixes before spells: the first that may occur on `baseClass` (a spell on
-// staves only), else the first of all; -1 if none.
+// staves only, and never one with no staff level), else the first of all;
+// -1 if none.
 int matchSuffix(const GameTables& tables, std::string_view text,
                 ItemClass baseClass) {
   int first = -1;
@@ -68,7 +69,9 @@ int matchSuffix(const GameTables& tables, std::string_view text,
   for (int i = 0; i < static_cast<int>(tables.spells.size()); ++i) {
     const SpellEntry& spell = tables.spells[i];
     if (spell.name.empty() || spell.name != text) continue;
-    if (baseClass == kClassStaff) return kSpellSuffixBase + i;
+    if (baseClass == kClassStaff && spellOccursOnStaves(spell)) {
+      return kSpellSuffixBase + i;
+    }
     if (first < 0) first = kSpellSuffixBase + i;
   }
   return first;

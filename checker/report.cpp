@@ -2,6 +2,7 @@
 //
 // Each section is built by appending its pieces in place, so that answering
 // a long batch of names does not reformat or reallocate text.
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -74,7 +75,7 @@ const char* difficultyText(Difficulty difficulty) {
 }
 
 void writeLocationInfo(std::string& out, const Evaluation& e,
-                       const GameTables& tables, GameVersion gameVersion) {
+                       GameVersion gameVersion) {
   out.clear();
   if (!e.valid) return;
   // Only v1.09 gives the difficulty bonuses that the estimate rests on.
@@ -91,25 +92,25 @@ void writeLocationInfo(std::string& out, const Evaluation& e,
          " can be dropped by monsters which are at least mlvl ");
   appendInt(out, e.requiredMlvl);
   out.append(" (mlvl ");
-  appendInt(out, e.requiredMlvl - 4);
+  // A boss's mlvl is its base type's plus 4; no mlvl is below 1.
+  appendInt(out, std::max(e.requiredMlvl - 4, 1));
   out.append(" if a boss), the earliest it can drop is level ");
-  appendInt(out, findEarliestLevel(tables, e.requiredMlvl));
+  appendInt(out, e.earliestLevel);
   append(out, ", on ", difficultyText(e.difficulty));
 }
 
 }  // namespace
 
-void buildReport(Evaluation& e, const GameTables& tables,
-                 GameVersion gameVersion) {
+void buildReport(Evaluation& e, GameVersion gameVersion) {
   writeResults(e.report.results, e);
   writeItemInfo(e.report.itemInfo, e);
-  writeLocationInfo(e.report.locationInfo, e, tables, gameVersion);
+  writeLocationInfo(e.report.locationInfo, e, gameVersion);
 }
 
 ItemReport evaluateItem(Evaluation& e, const GameTables& tables,
                         GameVersion gameVersion, const ParsedItem& item) {
   evaluateRules(e, tables, item);
   estimateDrop(e, tables);
-  buildReport(e, tables, gameVersion);
+  buildReport(e, gameVersion);
   return e.report;
 }

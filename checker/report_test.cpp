@@ -41,8 +41,8 @@ TEST_F(ReportTest, ValidItemWithPrefixAndSuffix) {
                     "Base item type reed flail qlvl: 5\n",
             r.itemInfo);
   EXPECT_EQ("\nThe item keen reed flail of the hawk can be dropped by monsters "
-            "which are at least mlvl 3 (mlvl -1 if a boss), the earliest it "
-            "can drop is level 2, on nightmare difficulty.\n",
+            "which are at least mlvl 5 (mlvl 1 if a boss), the earliest it "
+            "can drop is level 2, on normal difficulty.\n",
             r.locationInfo);
 }
 
@@ -67,6 +67,9 @@ TEST_F(ReportTest, OneReasonByPrecedence) {
        "base type quilted vest.\n"},
       {"Reed Flail of Ember Dart",
        "The suffix ember dart cannot occur with the base type reed flail.\n"},
+      {"Driftwood Staff of Null Hex",  // a spell on no staff
+       "The suffix null hex cannot occur with the base type driftwood "
+       "staff.\n"},
   };
   for (const auto& c : cases) {
     ItemReport r = answer(c.typed);
@@ -87,7 +90,7 @@ TEST_F(ReportTest, UniqueItem) {
   EXPECT_EQ(kInfo + "Base item type tidecaller qlvl: 30\n", r.itemInfo);
   EXPECT_EQ("\nThe item tidecaller can be dropped by monsters which are at "
             "least mlvl 30 (mlvl 26 if a boss), the earliest it can drop is "
-            "level 16, on normal difficulty.\n",
+            "level 11, on normal difficulty.\n",
             r.locationInfo);
 }
 
@@ -97,7 +100,7 @@ TEST_F(ReportTest, BareBaseItemIsItsOwnItem) {
   EXPECT_EQ(kInfo + "Base item type iron maul qlvl: 20\n", r.itemInfo);
   EXPECT_EQ("\nThe item iron maul can be dropped by monsters which are at "
             "least mlvl 20 (mlvl 16 if a boss), the earliest it can drop is "
-            "level 6, on normal difficulty.\n",
+            "level 5, on normal difficulty.\n",
             r.locationInfo);
 }
 
@@ -121,4 +124,46 @@ TEST_F(ReportTest, ItemNoMonsterCanDrop) {
   EXPECT_EQ("\nThe item tower plate of thorns cannot be dropped by monsters "
             "on any difficulty.\n",
             r.locationInfo);
+}
+
+// The drop estimate as monsters drop items: affixes of qlvl q from mlvl q to
+// 2q + 1, the base's qlvl at most the mlvl plus the difficulty's bonus, a
+// spell from twice its staff level with no upper limit.
+TEST_F(ReportTest, DropLocations) {
+  const struct { const char* typed; const char* says; } cases[] = {
+      // The base's qlvl 5 raises the mlvl of the suffix's qlvl 3.
+      {"Reed Flail of the Hawk",
+       "at least mlvl 5 (mlvl 1 if a boss), the earliest it can drop is "
+       "level 2, on normal difficulty.\n"},
+      // 20 - 15 = 5 fits the bound 2 x 3 + 1 on nightmare.
+      {"Iron Maul of the Hawk",
+       "at least mlvl 5 (mlvl 1 if a boss), the earliest it can drop is "
+       "level 2, on nightmare difficulty.\n"},
+      // A prefix with a spell is never too far from it; the prefix's qlvl 12
+      // is the need, and the boss Old Mossjaw (mlvl 13) lives on level 2.
+      {"Hallowed Driftwood Staff of Ember Dart",
+       "at least mlvl 12 (mlvl 8 if a boss), the earliest it can drop is "
+       "level 2, on normal difficulty.\n"},
+      // Staff level 2 needs mlvl 4; a boss's mlvl is never shown below 1.
+      {"Driftwood Staff of Ember Dart",
+       "at least mlvl 4 (mlvl 1 if a boss), the earliest it can drop is "
+       "level 2, on normal difficulty.\n"},
+      // Staff level 10 needs mlvl 20: the boss Corwen (mlvl 29, level 5)
+      // counts although its byte 18 is not 0.
+      {"Driftwood Staff of Sparks",
+       "at least mlvl 20 (mlvl 16 if a boss), the earliest it can drop is "
+       "level 5, on normal difficulty.\n"},
+      // Qlvl 45 needs mlvl 45 to 91: no monster reaches it.
+      {"Reed Flail of the Deep",
+       " cannot be dropped by monsters on any difficulty.\n"},
+  };
+  for (const auto& c : cases) {
+    ItemReport r = answer(c.typed);
+    EXPECT_NE(std::string::npos, r.results.find(" is a valid item.")) << c.typed;
+    const std::string& location = r.locationInfo;
+    EXPECT_TRUE(location.size() >= std::string(c.says).size() &&
+                location.compare(location.size() - std::string(c.says).size(),
+                                 std::string::npos, c.says) == 0)
+        << c.typed << "\n" << location;
+  }
 }

@@ -23,11 +23,13 @@ void copySuffix(Evaluation& e, const GameTables& tables, int suffixIndex) {
     e.suffixOccurs = suffix.occursMask;
     e.suffixComboGroup = suffix.comboGroup;
   } else {
-    // A spell is the suffix of a staff: it occurs on staves only.
+    // A spell is the suffix of a staff: it occurs on staves only, and not
+    // at all without a staff level.
     const SpellEntry& spell = tables.spells[suffixIndex - kSpellSuffixBase];
+    e.hasSpell = true;
     e.suffixName = spell.name;
     e.suffixQlvl = spell.staffQlvl;
-    e.suffixOccurs = kOccursStaff;
+    e.suffixOccurs = spellOccursOnStaves(spell) ? kOccursStaff : 0;
     e.suffixComboGroup = 0;
   }
 }
@@ -39,7 +41,7 @@ void resetEvaluation(Evaluation& e) {
   // the next; the display name and the report are rewritten for every item.
   e.comboConflict = e.isUnique = e.isBareBase = false;
   e.prefixFitsBase = e.suffixFitsBase = false;
-  e.hasPrefix = e.hasSuffix = false;
+  e.hasPrefix = e.hasSuffix = e.hasSpell = false;
   e.prefixName.assign(kNoneName);
   e.baseName.assign(kNoneName);
   e.suffixName.assign(kNoneName);
@@ -50,6 +52,8 @@ void resetEvaluation(Evaluation& e) {
   e.prefixOccurs = e.suffixOccurs = 0;
   e.valid = false;
   e.requiredMlvl = 0;
+  e.mlvlBound = 0;
+  e.earliestLevel = 0;
   e.difficulty = kNormal;
   e.qlvlSpreadOk = false;
 }
@@ -71,7 +75,9 @@ void checkQlvlSpread(Evaluation& e) {
   if (e.isUnique) return;
   const int p = e.prefixQlvl;
   const int s = e.suffixQlvl;
-  if (!e.hasPrefix || !e.hasSuffix) {
+  // One affix always passes, and so does a spell: the game gives a staff
+  // with a spell its prefix by the item level alone.
+  if (!e.hasPrefix || !e.hasSuffix || e.hasSpell) {
     e.qlvlSpreadOk = true;
   } else if ((p >= 50 && s >= 25) || (s >= 50 && p >= 25)) {
     e.qlvlSpreadOk = true;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/checker_world.h"
 
 TEST(RulesTest, QlvlSpreadPairs) {
@@ -88,34 +90,63 @@ TEST(RulesTest, EvaluationDoesNotDependOnThePreviousItem) {
   EXPECT_FALSE(e.valid);
 }
 
-TEST(DropEstimateTest, LevelsAndDifficulty) {
+// One monster of every mlvl from 1 to 70 on level 1, so that only the
+// difficulty and the mlvl range decide.
+GameTables everyMlvl() {
   GameTables tables;
   tables.nightmareBonus = 15;
   tables.hellBonus = 30;
+  for (int mlvl = 1; mlvl <= 70; ++mlvl) {
+    tables.monsters.push_back({"m", mlvl, 1, 1});
+  }
+  return tables;
+}
+
+TEST(DropEstimateTest, LevelsAndDifficulty) {
+  const GameTables tables = everyMlvl();
+  enum Kind { kAffixes, kSpell, kUnique };
   const struct {
-    bool unique;
-    int p, s, b;
-    int mlvl;
+    Kind kind;
+    int p, s, b;  // -1: no such affix
+    int mlvl, bound;
     Difficulty difficulty;
   } cases[] = {
-      {false, 10, 20, 20, 20, kNormal},
-      {false, 10, 20, 21, 20, kNightmare},
-      {false, 7, 0, 14, 7, kNormal},   // a single affix: bound 14
-      {false, 7, 0, 15, 7, kNightmare},
-      {false, 0, 7, 44, 7, kHell},
-      {false, 0, 7, 45, -1, kHell},    // above the bound even in hell
-      {true, 0, 0, 30, 30, kNormal},
+      {kAffixes, 10, 20, 20, 20, 21, kNormal},
+      {kAffixes, 10, 20, 21, 21, 21, kNormal},   // 2q + 1 at the edge
+      {kAffixes, 10, 20, 22, 20, 21, kNightmare},
+      {kAffixes, 7, -1, 15, 15, 15, kNormal},     // one affix: bound 15
+      {kAffixes, 7, -1, 16, 7, 15, kNightmare},   // 16 - 15 = 1
+      {kAffixes, -1, 7, 30, 15, 15, kNightmare},  // the edge of nightmare
+      {kAffixes, -1, 7, 31, 7, 15, kHell},
+      {kAffixes, -1, 7, 46, -1, 15, kHell},       // above the bound in hell
+      {kAffixes, -1, 2, 4, 4, 5, kNormal},        // the base raises the mlvl
+      {kAffixes, 25, 12, 40, 25, 25, kNightmare}, // 40 - 15 = 25
+      {kSpell, -1, 7, 2, 14, kNoMlvlBound, kNormal},
+      {kSpell, -1, 1, 2, 2, kNoMlvlBound, kNormal},   // the base's qlvl 2
+      {kSpell, -1, 0, 0, 1, kNoMlvlBound, kNormal},   // at least mlvl 1
+      {kSpell, 40, 3, 2, 40, kNoMlvlBound, kNormal},  // no spread, prefix 40
+      {kSpell, -1, 40, 2, -1, kNoMlvlBound, kNormal}, // mlvl 80: no monster
+      {kUnique, -1, -1, 30, 30, kNoMlvlBound, kNormal},
+      {kUnique, -1, -1, 71, -1, kNoMlvlBound, kNormal},  // above every monster
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.p << " " << c.s << " " << c.b);
     Evaluation e;
     e.valid = true;
-    e.isUnique = c.unique;
-    e.prefixQlvl = c.p;
-    e.suffixQlvl = c.s;
+    e.isUnique = c.kind == kUnique;
+    e.hasPrefix = c.p >= 0;
+    e.hasSuffix = c.s >= 0;
+    e.hasSpell = c.kind == kSpell;
+    e.prefixQlvl = std::max(c.p, 0);
+    e.suffixQlvl = std::max(c.s, 0);
     e.baseQlvl = c.b;
     estimateDrop(e, tables);
-    EXPECT_EQ(c.mlvl, e.requiredMlvl) << c.p << " " << c.s << " " << c.b;
-    EXPECT_EQ(c.difficulty, e.difficulty) << c.p << " " << c.s << " " << c.b;
+    EXPECT_EQ(c.mlvl, e.requiredMlvl);
+    EXPECT_EQ(c.bound, e.mlvlBound);
+    EXPECT_EQ(c.difficulty, e.difficulty);
+    if (c.mlvl >= 0) {
+      EXPECT_EQ(1, e.earliestLevel);
+    }
   }
   Evaluation invalid;
   invalid.prefixQlvl = 9;
@@ -126,13 +157,13 @@ TEST(DropEstimateTest, LevelsAndDifficulty) {
 
 TEST(DropEstimateTest, EarliestLevelOfAvailableMonstersAndBosses) {
   GameTables tables;
-  tables.monsters.resize(2);
-  tables.bosses.resize(2);
-  tables.monsters[0] = {"a", 12, 3, 1};
-  tables.monsters[1] = {"b", 40, 1, 0};  // not activated
-  tables.bosses[0] = {"c", 12, 2, 1};
-  tables.bosses[1] = {"d", 50, 1, 0};    // never appears
-  EXPECT_EQ(2, findEarliestLevel(tables, 12));
-  EXPECT_EQ(16, findEarliestLevel(tables, 13));
-  EXPECT_EQ(2, findEarliestLevel(tables, -1));
+  tables.monsters = {{"a", 12, 3, 1},
+                     {"b", 40, 1, 0},    // not activated
+                     {"c", 20, 2, 1}};
+  tables.bosses = {{"d", 12, 2, 1}, {"e", 50, 1, 0}};  // e never appears
+  EXPECT_EQ(2, findEarliestLevel(tables, 12, kNoMlvlBound));
+  EXPECT_EQ(2, findEarliestLevel(tables, 12, 12));
+  EXPECT_EQ(2, findEarliestLevel(tables, 13, 20));
+  EXPECT_EQ(-1, findEarliestLevel(tables, 13, 19));  // none in the range
+  EXPECT_EQ(-1, findEarliestLevel(tables, 21, kNoMlvlBound));
 }

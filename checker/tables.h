@@ -66,13 +66,23 @@ struct BossEntry {
   std::string name;
   int mlvl = 0;       // the boss's base type's mlvl plus 4
   int level = 0;      // the dungeon level on which it appears
-  int available = 0;  // 0 = the boss never appears
+  // 0 = the boss never appears on a dungeon level: its base type is not
+  // activated, or it is placed by a quest (level 0).
+  int available = 0;
 };
 
 struct SpellEntry {
   std::string name;
   int staffQlvl = 0;  // qlvl of a staff that carries the spell
 };
+
+// The staff level of a spell that occurs on no item.
+constexpr int kNoStaffQlvl = 255;
+
+// Whether the game puts `spell` on staves at all.
+inline bool spellOccursOnStaves(const SpellEntry& spell) {
+  return spell.staffQlvl != kNoStaffQlvl;
+}
 
 // Each table holds the release's rows (empty until extracted).
 struct GameTables {

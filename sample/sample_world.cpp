@@ -162,7 +162,7 @@ GameFileRows sampleWorld() {
   fillTo(w.monsters, rows.monsterRows, [](int n) {
     return MonsterRecord{generatedName(n, "Shade"), n % 30, n % 60, 0};
   });
-  // name, baseType, level, excluded
+  // name, baseType, level, minDamage
   w.bosses = {
       {"Old Mossjaw", 1, 6, 0},         {"Corwen the Hollow", 9, 12, 0},
       {"Brackish Nell", 4, 2, 0},       {"The Salt Widow", 6, 4, 0},
@@ -170,8 +170,11 @@ GameFileRows sampleWorld() {
       {"Mother of Moths", 11, 8, 0},    {"The Drowned Abbot", 16, 13, 0},
       {"Quillback the Old", 12, 9, 0},  {"Sovereign of Ash", 19, 15, 0},
   };
+  // The generated bosses belong to the generated monster types, which are
+  // not activated, so they never appear.
   fillTo(w.bosses, rows.bossRows, [](int n) {
-    return UniqueMonsterRecord{generatedName(n + 5, "the Forgotten"), n % 20, n % 16, 1};
+    return UniqueMonsterRecord{generatedName(n + 5, "the Forgotten"),
+                               20 + n % 92, 1 + n % 16, n % 7};
   });
   w.spells = {
       {"Ember Dart", 2},  {"Frost Needle", 4}, {"Tidal Surge", 10},

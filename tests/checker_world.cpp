@@ -26,11 +26,13 @@ GameFileRows checkerWorld(GameVersion version) {
       {"Heron Bow", 3, 6},    {"Tower Plate", 9, 60},
   };
   w.uniqueItems = {{"Tidecaller", 30}, {"Ruin", 40}};
-  w.spells = {{"Sparks", 10}, {"Ember Dart", 2}};
+  w.spells = {{"Sparks", 10}, {"Ember Dart", 2}, {"Null Hex", 255}};
   // Monster type 0 is not activated, so the boss rows left zero (base type
   // 0) never appear.
   w.monsters = {{"Grave Moth", 0, 30, 0}, {"Ash Lurker", 4, 9, 1},
-                {"Fen Crawler", 10, 25, 1}};
+                {"Fen Crawler", 10, 25, 1}, {"Bog Wight", 2, 5, 1},
+                {"Deep Wyrm", 20, 34, 1}};
+  // Corwen's byte 18 (its minimum damage) is not 0.
   w.bosses = {{"Old Mossjaw", 1, 2, 0}, {"Corwen", 2, 5, 1}};
   w.nightmareBonus = 15;
   w.hellBonus = 30;

@@ -15,11 +15,13 @@
 // (armor q1), 3 Driftwood Staff (staff q2), 4 Pale Tonic (other q1),
 // 5 Iron Maul (weapon q20), 6 Heron Bow (bow q6), 7 Tower Plate (armor q60).
 // Unique items: 0 Tidecaller (q30), 1 Ruin (q40).
-// Spells: 0 Sparks (staff q10), 1 Ember Dart (staff q2).
+// Spells: 0 Sparks (staff q10), 1 Ember Dart (staff q2), 2 Null Hex (staff
+// level 255: on no item).
 // Monsters: 0 Grave Moth (mlvl 30, not activated), 1 Ash Lurker (first
-// level 3, mlvl 9), 2 Fen Crawler (first level 6, mlvl 25).
-// Bosses: 0 Old Mossjaw (base 1, level 2), 1 Corwen (base 2, level 5,
-// excluded). Bonuses 15 and 30 (v1.09).
+// level 3, mlvl 9), 2 Fen Crawler (first level 6, mlvl 25), 3 Bog Wight
+// (first level 2, mlvl 5), 4 Deep Wyrm (first level 11, mlvl 34).
+// Bosses: 0 Old Mossjaw (base 1, level 2, mlvl 13), 1 Corwen (base 2,
+// level 5, mlvl 29, a non-zero byte 18). Bonuses 15 and 30 (v1.09).
 GameFileRows checkerWorld(GameVersion version = kDiablo109);
 
 // Writes `rows` to a temporary file and extracts it into tables.

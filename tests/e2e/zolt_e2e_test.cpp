@@ -36,8 +36,8 @@ const std::string kHawkInfo =
     "suffix the hawk qlvl: 3\nBase item type reed flail qlvl: 5\n";
 const std::string kHawkLocation =
     "\nThe item keen reed flail of the hawk can be dropped by monsters which "
-    "are at least mlvl 3 (mlvl -1 if a boss), the earliest it can drop is "
-    "level 2, on nightmare difficulty.\n";
+    "are at least mlvl 5 (mlvl 1 if a boss), the earliest it can drop is "
+    "level 2, on normal difficulty.\n";
 // The answer to "Keen Flail of the Deep".
 const std::string kDeepResults =
     "\nResults\n~~~~~~~\nThe item keen flail of the deep is not a valid item.\n"
@@ -240,3 +240,29 @@ TEST_F(ZoltTest, ClosedStandardInputEndsLikeExit) {
   EXPECT_EQ("", readFileBytes(file("iteminfo.txt")));
 }
 #endif
+
+// The drop estimate as monsters drop items, through the whole program.
+TEST_F(ZoltTest, DropEstimatesAsMonstersDropItems) {
+  ProgramResult r = zolt(
+      "Hallowed Driftwood Staff of Ember Dart\nDriftwood Staff of Null Hex\n"
+      "Reed Flail of the Deep\nIron Maul\nexit\n");
+  EXPECT_EQ(0, r.status);
+  const char* const says[] = {
+      // No spread between a prefix and a spell; the prefix's qlvl is the need.
+      "The item hallowed driftwood staff of ember dart is a valid item.\n",
+      "The item hallowed driftwood staff of ember dart can be dropped by "
+      "monsters which are at least mlvl 12 (mlvl 8 if a boss), the earliest "
+      "it can drop is level 2, on normal difficulty.\n",
+      // A spell with no staff level occurs on no staff.
+      "The item driftwood staff of null hex is not a valid item.\n"
+      "The suffix null hex cannot occur with the base type driftwood staff.\n",
+      // Qlvl 45 needs a monster of mlvl 45 to 91: there is none.
+      "The item reed flail of the deep cannot be dropped by monsters on any "
+      "difficulty.\n",
+      // The boss Corwen (level 5) counts although its byte 18 is not 0.
+      "the earliest it can drop is level 5, on normal difficulty.\n",
+  };
+  for (const char* text : says) {
+    EXPECT_NE(std::string::npos, r.output.find(text)) << text;
+  }
+}
