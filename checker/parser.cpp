@@ -77,12 +77,14 @@ int matchSuffix(const GameTables& tables, std::string_view text,
   return first;
 }
 
-// Tries base item `base` found at `pos` in `input`: fills `item` and returns
-// true when its prefix and suffix texts both match (or are absent).
+// Tries base item `base`, one of whose names of `nameLength` characters was
+// found at `pos` in `input`: fills `item` and returns true when the prefix
+// and suffix texts around it both match (or are absent).
 bool matchAroundBase(const GameTables& tables, std::string_view input,
-                     int base, std::size_t pos, ParsedItem& item) {
+                     int base, std::size_t pos, std::size_t nameLength,
+                     ParsedItem& item) {
   const BaseItemEntry& entry = tables.baseItems[base];
-  std::size_t end = pos + entry.name.size();
+  std::size_t end = pos + nameLength;
   int prefix = -1;
   if (pos > 0) {
     prefix = matchPrefix(tables, input.substr(0, pos - 1), entry.itemClass);
@@ -120,6 +122,15 @@ bool matchUnique(const GameTables& tables, std::string_view input,
   return false;
 }
 
+// Where `name` first occurs in `input`; npos when it does not, or is empty.
+std::size_t firstOccurrence(std::string_view input, const std::string& name,
+                            const PairFilter& filter) {
+  if (name.empty() || name.size() > input.size() || !filter.mayOccur(name)) {
+    return std::string_view::npos;
+  }
+  return input.find(name);
+}
+
 }  // namespace
 
 bool parseItemName(const GameTables& tables, std::string& line,
@@ -137,9 +148,51 @@ bool parseItemName(const GameTables& tables, std::string& line,
     std::size_t pos = input.find(name);
     if (pos == std::string_view::npos) continue;
     baseOccurred = true;
-    if (matchAroundBase(tables, input, i, pos, item)) return true;
+    if (matchAroundBase(tables, input, i, pos, name.size(), item)) return true;
   }
   if (matchUnique(tables, input, &filter, item)) return true;
+  message = baseOccurred ? kNoAffixMessage : kNoBaseItemMessage;
+  return false;
+}
+
+bool parseShownName(const GameTables& tables, std::string& line,
+                    std::vector<ParsedItem>& candidates,
+                    std::string& message) {
+  lowerAscii(line);
+  candidates.clear();
+  const std::string_view input = line;
+  ParsedItem item;
+  if (matchUnique(tables, input, nullptr, item)) {
+    candidates.push_back(item);
+    return true;
+  }
+  const PairFilter filter(input);
+  bool baseOccurred = false;
+  for (int i = 0; i < static_cast<int>(tables.baseItems.size()); ++i) {
+    const BaseItemEntry& base = tables.baseItems[i];
+    if (base.repeatsEarlierName) continue;
+    // The full name first; the short name only when that gives nothing.
+    std::size_t pos = firstOccurrence(input, base.name, filter);
+    if (pos != std::string_view::npos) {
+      baseOccurred = true;
+      if (matchAroundBase(tables, input, i, pos, base.name.size(), item)) {
+        candidates.push_back(item);
+        continue;
+      }
+    }
+    if (base.shortName == base.name) continue;
+    pos = firstOccurrence(input, base.shortName, filter);
+    if (pos == std::string_view::npos) continue;
+    baseOccurred = true;
+    if (matchAroundBase(tables, input, i, pos, base.shortName.size(), item)) {
+      candidates.push_back(item);
+    }
+  }
+  if (!candidates.empty()) return true;
+  if (matchUnique(tables, input, &filter, item)) {
+    candidates.push_back(item);
+    return true;
+  }
   message = baseOccurred ? kNoAffixMessage : kNoBaseItemMessage;
   return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "checker/tables.h"
 
@@ -32,3 +33,20 @@ constexpr const char* kNoAffixMessage =
 // table names match nothing.
 bool parseItemName(const GameTables& tables, std::string& line,
                    ParsedItem& item, std::string& message);
+
+// Parses `line` as the game shows item names, lowering it in place: where a
+// full name is too wide, the game shows a base item's short name instead,
+// so one shown name can stand for several base items. On success fills
+// `candidates` and returns true; on failure sets `message` as parseItemName
+// does.
+//
+// A line that equals a unique item's name is that unique item alone.
+// Otherwise every base item (once per full name, the first such row) is a
+// candidate whose full name, or else whose short name, occurs in the line
+// with the prefix and suffix texts around its first occurrence matching as
+// in parseItemName; the candidates follow the base table's order. With no
+// candidate, the first unique item whose name occurs anywhere in the line
+// wins.
+bool parseShownName(const GameTables& tables, std::string& line,
+                    std::vector<ParsedItem>& candidates,
+                    std::string& message);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sample/sample_world.h"
 #include "tests/checker_world.h"
 
 namespace {
@@ -104,4 +105,71 @@ TEST(ParserEmptyTablesTest, EmptyNamesNeverMatch) {
     EXPECT_FALSE(parseItemName(empty, line, item, message)) << typed;
     EXPECT_EQ(kNoBaseItemMessage, message) << typed;
   }
+}
+
+// Every base item of the sample world, with each prefix and each suffix that
+// fits it, is among the candidates of its full name, of its short name and,
+// for a staff with a spell, of "Staff of <spell>".
+TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
+  const GameTables tables = loadTables(sampleWorld());
+  auto fits = [](const AffixEntry& affix, ItemClass itemClass) {
+    return (affix.occursMask & classFitBit(itemClass)) != 0;
+  };
+  auto expectCandidate = [&](std::string shown, const ParsedItem& wanted) {
+    std::vector<ParsedItem> candidates;
+    std::string message;
+    const std::string typed = shown;
+    ASSERT_TRUE(parseShownName(tables, shown, candidates, message)) << typed;
+    bool found = false;
+    for (const ParsedItem& c : candidates) {
+      found = found || (c.baseIndex == wanted.baseIndex &&
+                        c.prefixIndex == wanted.prefixIndex &&
+                        c.suffixIndex == wanted.suffixIndex && !c.isUnique);
+    }
+    EXPECT_TRUE(found) << typed;
+  };
+  int checked = 0;
+  for (int b = 0; b < static_cast<int>(tables.baseItems.size()); ++b) {
+    const BaseItemEntry& base = tables.baseItems[b];
+    if (base.repeatsEarlierName || base.itemClass == kClassOther) continue;
+    auto firstFitting = [&](const std::vector<AffixEntry>& affixes) {
+      for (int i = 0; i < static_cast<int>(affixes.size()); ++i) {
+        if (fits(affixes[i], base.itemClass)) return i;
+      }
+      return -1;
+    };
+    const int anyPrefix = firstFitting(tables.prefixes);
+    const int anySuffix = firstFitting(tables.suffixes);
+    auto both = [&](int p, int s, const std::string& sName) {
+      const std::string prefix = tables.prefixes[p].name + " ";
+      const std::string suffix = " of " + sName;
+      const ParsedItem wanted{b, p, s, false};
+      expectCandidate(prefix + base.name + suffix, wanted);
+      if (!base.shortName.empty()) {
+        expectCandidate(prefix + base.shortName + suffix, wanted);
+      }
+      ++checked;
+    };
+    for (int p = 0; p < static_cast<int>(tables.prefixes.size()); ++p) {
+      if (anySuffix >= 0 && fits(tables.prefixes[p], base.itemClass)) {
+        both(p, anySuffix, tables.suffixes[anySuffix].name);
+      }
+    }
+    for (int s = 0; s < static_cast<int>(tables.suffixes.size()); ++s) {
+      if (anyPrefix >= 0 && fits(tables.suffixes[s], base.itemClass)) {
+        both(anyPrefix, s, tables.suffixes[s].name);
+      }
+    }
+    if (base.itemClass != kClassStaff) continue;
+    for (int n = 0; n < static_cast<int>(tables.spells.size()); ++n) {
+      const std::string& spell = tables.spells[n].name;
+      expectCandidate("staff of " + spell,
+                      ParsedItem{b, -1, kSpellSuffixBase + n, false});
+      if (anyPrefix >= 0) {
+        expectCandidate(tables.prefixes[anyPrefix].name + " staff of " + spell,
+                        ParsedItem{b, anyPrefix, kSpellSuffixBase + n, false});
+      }
+    }
+  }
+  EXPECT_GT(checked, 1000);
 }

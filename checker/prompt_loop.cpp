@@ -10,14 +10,12 @@
 
 namespace {
 
-// Appends one answer to the log and flushes it, so that no answer is lost
-// when the console is closed. A failure is reported once and ends logging.
-void logAnswer(AnswerLog& log, const ItemReport& report, std::FILE* out) {
+// Appends one answer to the log in one write and flushes it, so that no
+// answer is lost when the console is closed. A failure is reported once and
+// ends logging.
+void logAnswer(AnswerLog& log, const std::string& answer, std::FILE* out) {
   if (!log.enabled) return;
-  bool ok = writeCrLfText(log.file, report.results) &&
-            writeCrLfText(log.file, report.itemInfo) &&
-            writeCrLfText(log.file, report.locationInfo) &&
-            std::fflush(log.file) == 0;
+  bool ok = writeCrLfText(log.file, answer) && std::fflush(log.file) == 0;
   if (ok) return;
   printText(out, "\nunable to write " + log.path + "\n");
   closeAnswerLog(log);
@@ -87,18 +85,45 @@ TypedLine readTypedLine(LineSource& source, std::string& line) {
 }
 
 void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
-  ParsedItem item;
+  std::vector<ParsedItem>& items = run.candidates;
   std::string message;
-  if (!parseItemName(run.tables, line, item, message)) {
+  bool parsed = false;
+  if (run.config.matchShownNames) {
+    parsed = parseShownName(run.tables, line, items, message);
+  } else {
+    items.resize(1);
+    parsed = parseItemName(run.tables, line, items[0], message);
+  }
+  if (!parsed) {
     printText(out, message);
     return;
   }
-  ItemReport report = evaluateItem(run.evaluation, run.tables,
-                                   run.config.gameVersion, item);
-  printText(out, report.results);
-  if (run.config.showItemInfo) printText(out, report.itemInfo);
-  if (run.config.showLocation) printText(out, report.locationInfo);
-  logAnswer(run.log, report, out);
+  std::string& logText = run.logText;
+  logText.clear();
+  if (items.size() > 1) {
+    // One shown name, several base items: each gets its whole answer.
+    logText += "\nThe game shows this name for ";
+    logText += std::to_string(items.size());
+    logText += " base items: ";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) logText += ", ";
+      logText += run.tables.baseItems[static_cast<std::size_t>(
+                                          items[i].baseIndex)].name;
+    }
+    logText += ".\n";
+    printText(out, logText);
+  }
+  for (const ParsedItem& item : items) {
+    const ItemReport& report = evaluateItem(run.evaluation, run.tables,
+                                            run.config.gameVersion, item);
+    printText(out, report.results);
+    if (run.config.showItemInfo) printText(out, report.itemInfo);
+    if (run.config.showLocation) printText(out, report.locationInfo);
+    logText += report.results;
+    logText += report.itemInfo;
+    logText += report.locationInfo;
+  }
+  logAnswer(run.log, logText, out);
 }
 
 int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {

@@ -27,6 +27,10 @@ struct CheckerRun {
   GameTables tables;
   Evaluation evaluation;
   AnswerLog log;
+  // The answer of one typed line: the base items the shown name stands
+  // for, and what goes to the log; kept from line to line for their storage.
+  std::vector<ParsedItem> candidates;
+  std::string logText;
 };
 
 constexpr const char* kCheckerConfigFile = "zolt.cfg";

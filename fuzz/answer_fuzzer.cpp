@@ -1,11 +1,12 @@
 // answer_fuzzer.cpp: arbitrary typed lines through parse, evaluation and
 // report, against loaded worlds and the empty tables of a failed open.
 //
-// The first byte picks the tables and the game version; the rest is the
-// line.
+// The first byte picks the tables, the game version and whether names are
+// matched as the game shows them; the rest is the line.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "checker/evaluation.h"
 #include "checker/parser.h"
@@ -17,14 +18,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const GameVersion versions[] = {kDiablo109, kDiablo107, kHellfire101};
   const GameVersion version = versions[(data[0] / 3) % 3];
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
-  ParsedItem item;
+  std::vector<ParsedItem> items(1);
   std::string message;
   static Evaluation evaluation;
-  if (parseItemName(tables, line, item, message)) {
+  const bool parsed = (data[0] & 0x80) != 0
+                          ? parseShownName(tables, line, items, message)
+                          : parseItemName(tables, line, items[0], message);
+  if (!parsed) {
+    if (message.empty()) __builtin_trap();
+    return 0;
+  }
+  if (items.empty()) __builtin_trap();
+  for (const ParsedItem& item : items) {
     ItemReport report = evaluateItem(evaluation, tables, version, item);
     if (report.results.empty()) __builtin_trap();
-  } else if (message.empty()) {
-    __builtin_trap();
   }
   return 0;
 }

@@ -60,7 +60,8 @@ GameFileRows smallWorld() {
   w.prefixes = {{"Fine", 4, 0, 0x10, 0}, {"Fine", 6, 0, 0, 0x10},
                 {"Keen", 2, 0x10, 0x10, 0, 1}};
   w.suffixes = {{"Sparks", 8, 0x10, 0, 0, 16}, {"the Fox", 25, 0, 0x10, 0}};
-  w.items = {{"Flail", 2, 3}, {"Reed Flail", 2, 5}, {"Rod", 10, 2},
+  w.items = {{"Flail", 2, 3, 1, "Flail"}, {"Reed Flail", 2, 5, 1, "Flail"},
+             {"Rod", 10, 2, 1, "Staff"}, {"Flail", 2, 7, 1, "Rod"},
              {"Vest", 6, 90}};
   w.uniqueItems = {{"Flail of Doom", 30}, {"Sparks", 40}};
   w.spells = {{"Sparks", 10}};
