@@ -5,8 +5,31 @@
 
 #include "checker/prompt_loop.h"
 #include "checker/startup.h"
+#include "gamedata/info_request.h"
 #include "gamedata/platform.h"
 #include "gamedata/text_file.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: zolt [-f | -f:FILE]\n"
+    "Checks whether Diablo (v1.07, v1.09) or Hellfire 1.01 can generate an\n"
+    "item: type its name as the game shows it, then exit to close.\n"
+    "\n"
+    "  -f        also write every answer to iteminfo.txt\n"
+    "  -f:FILE   also write every answer to FILE\n"
+    "  --help    show this text; --version: show the version\n"
+    "\n"
+    "zolt.cfg in the current folder, lines ending in CR LF or LF:\n"
+    "  2 the game version (1.01, 1.07 or 1.09)   4 the game executable\n"
+    "  5 ends in 0: no item information          6 ends in 0: no location\n"
+    "  7 ends in 1: match names as the game shows them (short base names)\n"
+    "\n"
+    "Exit status 0 after exit; 1 when zolt.cfg is missing or names an\n"
+    "unknown version, or when standard output cannot be written (a message\n"
+    "on standard error).\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
   // Standard output is buffered in large blocks and flushed where the dots
@@ -15,14 +38,27 @@ int main(int argc, char** argv) {
   std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
   ignoreBrokenPipe();
 
-  static CheckerRun run;  // lives until the program ends
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   int status = 1;
-  if (startChecker(run, args, stdout)) {
-    LineSource input;
-    input.ctrlZEndsInput = prepareStandardInput();
-    input.flushBeforeRead = stdout;
-    status = runPromptLoop(run, input, stdout);
+  switch (infoRequestOf(args)) {
+    case InfoRequest::kHelp:
+      printText(stdout, kUsage);
+      status = 0;
+      break;
+    case InfoRequest::kVersion:
+      printText(stdout, "zolt " ZG_VERSION "\n");
+      status = 0;
+      break;
+    case InfoRequest::kNone: {
+      static CheckerRun run;  // lives until the program ends
+      if (startChecker(run, args, stdout)) {
+        LineSource input;
+        input.ctrlZEndsInput = prepareStandardInput();
+        input.flushBeforeRead = stdout;
+        status = runPromptLoop(run, input, stdout);
+      }
+      break;
+    }
   }
   if (!finishStandardOutput(stdout, "zolt")) status = 1;
   return status;

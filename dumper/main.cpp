@@ -1,13 +1,48 @@
-// main.cpp: the table dumper gorvu. Command-line arguments are ignored.
+// main.cpp: the table dumper gorvu. Command-line arguments are ignored, but
+// for a lone --help or --version.
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "dumper/run.h"
+#include "gamedata/info_request.h"
 #include "gamedata/platform.h"
 #include "gamedata/text_file.h"
 
-int main() {
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: gorvu\n"
+    "Writes the tables of Diablo (v1.07, v1.09) or Hellfire 1.01 into\n"
+    "affixes.txt, items.txt, uniqitem.txt, monsters.txt and bosses.txt in\n"
+    "the current folder. Prints nothing when it succeeds.\n"
+    "\n"
+    "  --help    show this text; --version: show the version\n"
+    "\n"
+    "Gorvu.cfg in the current folder, lines ending in CR LF or LF:\n"
+    "  2 the game version (1.01, 1.07 or 1.09)   4 the game executable\n"
+    "\n"
+    "Exit status 0 when all five reports are written; 1 after the first\n"
+    "failure (one message), or when standard output cannot be written (a\n"
+    "message on standard error).\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
   ignoreBrokenPipe();
-  int status = runDumper(stdout);
+  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  int status = 0;
+  switch (infoRequestOf(args)) {
+    case InfoRequest::kHelp:
+      printText(stdout, kUsage);
+      break;
+    case InfoRequest::kVersion:
+      printText(stdout, "gorvu " ZG_VERSION "\n");
+      break;
+    case InfoRequest::kNone:
+      status = runDumper(stdout);
+      break;
+  }
   if (!finishStandardOutput(stdout, "gorvu")) status = 1;
   return status;
 }

@@ -7,9 +7,10 @@ command -v valgrind >/dev/null || {
   apt-get update -q && DEBIAN_FRONTEND=noninteractive \
     apt-get install -y -q --no-install-recommends valgrind
 }
-cmake --preset default >/dev/null
-cmake --build --preset default >/dev/null
+cmake --preset ci >/dev/null
+cmake --build --preset test >/dev/null
 export ZG_PROGRAM_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full \
 --errors-for-leak-kinds=definite,indirect,possible "
-ctest --preset default -R '^(Zolt|Gorvu|Fault|Sample|AllReleases/Gorvu)' \
+ctest --preset default \
+  -R '^(Zolt|Gorvu|Fault|Sample|AllReleases/Gorvu|TableLayoutE2e|PlayerFiles|ShownNames)' \
   --timeout 600

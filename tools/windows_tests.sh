@@ -27,3 +27,20 @@ cmake --preset windows
 cmake --build --preset windows
 ctest --preset windows --timeout 120
 cmake --workflow --preset windows-package
+
+# The archive as a player unpacks it: the sample folder answers at once.
+archive=build/windows-release/zolt-gorvu-1.0.0-windows-x64.zip
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"; wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
+(cd "$unpacked" && cmake -E tar xf "$OLDPWD/$archive")
+for f in zolt.exe gorvu.exe zolt.cfg Gorvu.cfg readme.txt LICENSE.txt \
+         sample/sample_game.exe sample/zolt.cfg sample/Gorvu.cfg; do
+  [ -f "$unpacked/$f" ] || { echo "missing from the archive: $f"; exit 1; }
+done
+grep -q $'\r$' "$unpacked/readme.txt" || { echo "readme.txt is not CR LF"; exit 1; }
+cmp "$unpacked/sample/sample_game.exe" build/release/sample-data/sample_game.exe
+out=$(cd "$unpacked/sample" && printf 'Tidecaller\r\nexit\r\n' |
+      WINEDLLOVERRIDES=mscoree,mshtml,winedbg.exe=d /usr/lib/wine/wine64 ../zolt.exe)
+grep -q 'Data tables built successfully!' <<<"$out"
+grep -q 'The item tidecaller is a valid item.' <<<"$out"
+echo "Windows archive: $archive unpacks and runs"

@@ -269,3 +269,35 @@ TEST(PlayerFilesTest, ALineTooLongForMemoryIsSkipped) {
 }
 #endif
 #endif
+
+TEST(PlayerFilesTest, HelpAndVersionReadAndWriteNothing) {
+  FilesScene scene;
+  const std::vector<std::string> before = filesIn(scene.run);
+  for (const char* program : {ZOLT_PROGRAM, GORVU_PROGRAM}) {
+    const std::string name = program == std::string(ZOLT_PROGRAM) ? "zolt"
+                                                                  : "gorvu";
+    for (const char* help : {"--help", "-h", "/?"}) {
+      ProgramResult r = runProgram(program, {help}, scene.run, "exit\n");
+      EXPECT_EQ(0, r.status) << name << " " << help;
+      EXPECT_TRUE(startsWith(r.output, "Usage: " + name)) << r.output;
+    }
+    ProgramResult v = runProgram(program, {"--version"}, scene.run, "");
+    EXPECT_EQ(0, v.status);
+    EXPECT_EQ(name + " " + ZG_VERSION + "\n", v.output);
+  }
+  EXPECT_EQ(before, filesIn(scene.run));  // no report, no log
+  // Other spellings, or a second argument, are a normal run.
+  fs::remove(scene.run / "zolt.cfg");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--HELP"}, {"-help"}, {"--help", "x"},
+        {"--version "}}) {
+    ProgramResult r = runProgram(ZOLT_PROGRAM, args, scene.run, "exit\n");
+    EXPECT_EQ(1, r.status) << args[0];
+    EXPECT_EQ("Error opening zolt.cfg!\n", r.output) << args[0];
+  }
+#ifdef __linux__
+  // A failed standard output fails here too.
+  EXPECT_EQ(1, runScript(scene.run, "\"$ZOLT\" --version > /dev/full 2> ../e"));
+  EXPECT_EQ(1, runScript(scene.run, "\"$GORVU\" --help > /dev/full 2> ../e"));
+#endif
+}

@@ -1,0 +1,57 @@
+# What the packages hold.
+#
+# Linux (.tar.gz and .deb): the programs in bin/, the documentation and the
+# configuration templates in share/doc/zolt-gorvu/, the sample folder in
+# share/zolt-gorvu/sample/ and the man pages in share/man/man1/.
+#
+# Windows (.zip): the programs, the templates, a readme.txt for players and
+# the licence at the top, and a sample\ folder to try the programs in.
+
+set(ZG_SAMPLE_DIR ${CMAKE_BINARY_DIR}/sample-data)
+set(CPACK_PACKAGE_NAME zolt-gorvu)
+set(CPACK_PACKAGE_VENDOR "The zolt and gorvu developers")
+set(CPACK_PACKAGE_CONTACT "The zolt and gorvu developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Item checker and table dumper for Diablo and Hellfire")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  # readme.txt with CR LF line ends, whatever the checkout has.
+  file(READ ${PROJECT_SOURCE_DIR}/packaging/readme.txt ZG_README)
+  string(REPLACE "\r\n" "\n" ZG_README "${ZG_README}")
+  string(REPLACE "\n" "\r\n" ZG_README "${ZG_README}")
+  file(WRITE ${CMAKE_BINARY_DIR}/readme.txt "${ZG_README}")
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE ZG_LICENSE)
+  string(REPLACE "\r\n" "\n" ZG_LICENSE "${ZG_LICENSE}")
+  string(REPLACE "\n" "\r\n" ZG_LICENSE "${ZG_LICENSE}")
+  file(WRITE ${CMAKE_BINARY_DIR}/LICENSE.txt "${ZG_LICENSE}")
+
+  install(TARGETS zolt gorvu RUNTIME DESTINATION .)
+  install(FILES packaging/zolt.cfg packaging/Gorvu.cfg
+                ${CMAKE_BINARY_DIR}/readme.txt ${CMAKE_BINARY_DIR}/LICENSE.txt
+          DESTINATION .)
+  install(FILES ${ZG_SAMPLE_DIR}/sample_game.exe sample/zolt.cfg
+                sample/Gorvu.cfg
+          DESTINATION sample)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_SYSTEM_NAME windows-x64)
+else()
+  include(GNUInstallDirs)
+  set(ZG_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zolt-gorvu)
+  install(TARGETS zolt gorvu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES README.md LICENSE packaging/zolt.cfg packaging/Gorvu.cfg
+          DESTINATION ${ZG_DOC_DIR})
+  install(FILES ${ZG_SAMPLE_DIR}/sample_game.exe sample/zolt.cfg
+                sample/Gorvu.cfg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/zolt-gorvu/sample)
+  install(FILES packaging/man/zolt.1 packaging/man/gorvu.1
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  set(CPACK_GENERATOR TGZ DEB)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The zolt and gorvu developers")
+  set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+endif()
+include(CPack)

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Linux .tar.gz and .deb, shows what they hold, and tries the
+# installed programs: the package unpacked into a temporary prefix, its
+# sample folder copied to a temporary folder, zolt and gorvu run there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --workflow --preset linux-package
+deb=$(ls build/linux-package/zolt-gorvu_*.deb)
+tgz=$(ls build/linux-package/zolt-gorvu-*.tar.gz)
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+tar -tzf "$tgz"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$deb" "$work/prefix"
+for f in usr/bin/zolt usr/bin/gorvu usr/share/man/man1/zolt.1 \
+         usr/share/man/man1/gorvu.1 usr/share/doc/zolt-gorvu/README.md \
+         usr/share/doc/zolt-gorvu/LICENSE usr/share/doc/zolt-gorvu/zolt.cfg \
+         usr/share/doc/zolt-gorvu/Gorvu.cfg \
+         usr/share/zolt-gorvu/sample/sample_game.exe \
+         usr/share/zolt-gorvu/sample/zolt.cfg \
+         usr/share/zolt-gorvu/sample/Gorvu.cfg; do
+  [ -e "$work/prefix/$f" ] || { echo "missing from the package: $f"; exit 1; }
+done
+cp -r "$work/prefix/usr/share/zolt-gorvu/sample" "$work/sample"
+cd "$work/sample"
+out=$(printf 'Tidecaller\nexit\n' | "$work/prefix/usr/bin/zolt")
+grep -q 'Data tables built successfully!' <<<"$out"
+grep -q 'The item tidecaller is a valid item.' <<<"$out"
+"$work/prefix/usr/bin/gorvu"
+[ -s monsters.txt ]
+[ "$("$work/prefix/usr/bin/zolt" --version)" = "zolt 1.0.0" ]
+echo "Linux packages: $deb and $tgz install and run"
