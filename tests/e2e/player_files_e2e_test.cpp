@@ -49,12 +49,6 @@ struct FilesScene {
   ProgramResult gorvu() { return runProgram(GORVU_PROGRAM, {}, run, ""); }
 };
 
-std::string repeatedText(const std::string& text, std::size_t count) {
-  std::string all;
-  for (std::size_t i = 0; i < count; ++i) all += text;
-  return all;
-}
-
 bool startsWith(const std::string& text, const std::string& head) {
   return text.compare(0, head.size(), head) == 0;
 }
@@ -180,6 +174,12 @@ TEST(PlayerFilesTest, APathWithAZeroByteCannotBeOpened) {
 
 #ifdef __linux__
 namespace {
+
+std::string repeatedText(const std::string& text, std::size_t count) {
+  std::string all;
+  for (std::size_t i = 0; i < count; ++i) all += text;
+  return all;
+}
 
 // Runs a bash script in `dir`; the programs are at $ZOLT and $GORVU.
 int runScript(const fs::path& dir, const std::string& script) {
