@@ -10,7 +10,8 @@ runs="${RUNS:-7}"
 missing=()
 [ -x /usr/bin/time ] || missing+=(time)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
-command -v cmake >/dev/null || missing+=(cmake g++ make)
+command -v cmake >/dev/null || missing+=(cmake g++)
+command -v ninja >/dev/null || missing+=(ninja-build)
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
@@ -24,18 +25,21 @@ trap 'rm -rf "$work"' EXIT
 "$bin/sample/make_sample" "$work/sample_game.exe"
 
 # A folder per game file, each with both configuration files.
-scene() {  # name, game file size ("" = as written)
+"$bin/bench/make_hostile" "$work/hostile_game.exe"
+scene() {  # name, game file size ("" = as written), game file, shown names
   mkdir -p "$work/$1"
-  cp "$work/sample_game.exe" "$work/$1/game.exe"
+  cp "${3:-$work/sample_game.exe}" "$work/$1/game.exe"
   [ -z "$2" ] || truncate -s "$2" "$work/$1/game.exe"
   printf 'Diablo Version\r\n1.09\r\nGame executable\r\ngame.exe\r\n' \
     > "$work/$1/Gorvu.cfg"
-  printf 'Diablo Version\r\n1.09\r\nGame executable\r\ngame.exe\r\nInfo = 1\r\nLocation = 1\r\n' \
-    > "$work/$1/zolt.cfg"
+  printf 'Diablo Version\r\n1.09\r\nGame executable\r\ngame.exe\r\nInfo = 1\r\nLocation = 1\r\nShown names = %s\r\n' \
+    "${4:-0}" > "$work/$1/zolt.cfg"
 }
 scene plain ""
 scene small 1M
 scene huge 2G
+scene shown "" "" 1
+scene hostile "" "$work/hostile_game.exe"
 
 # Typed names: unique items, affixed items, misfits and parse failures.
 names() {  # count
@@ -50,6 +54,12 @@ names() {  # count
 }
 echo exit > "$work/exit.txt"
 for n in 10000 100000 1000000; do names "$n" > "$work/names_$n.txt"; done
+# Inputs that the hostile tables make costly: one 10 MB line of "a", and
+# 10,000 lines of 1 KB made of 48 "a" and a "b" again and again.
+{ head -c 10000000 /dev/zero | tr '\0' a; printf '\nexit\n'; } > "$work/line_10mb.txt"
+awk 'BEGIN { u = ""; for (i = 0; i < 48; i++) u = u "a"; u = u "b"
+  l = ""; while (length(l) < 1024) l = l u; l = substr(l, 1, 1024)
+  for (i = 0; i < 10000; i++) print l; print "exit" }' > "$work/lines_1kb.txt"
 
 # Runs a command in a folder with input and output files and appends its
 # wall time in nanoseconds to the file named by $1. The clock is bash's own,
@@ -119,6 +129,22 @@ for n in 10000 100000 1000000; do
   per_name[$n]=$(awk -v t="$ours" -v s="$start_ns" -v n="$n" 'BEGIN { print (t - s) / n }')
 done
 
+# 2b. Hostile tables against the sample tables, on the same input.
+for input in line_10mb lines_1kb; do
+  run_a() { sample "$work/a" "$work/hostile" "$work/$input.txt" /dev/null "$bin/zolt"; }
+  run_b() { sample "$work/b" "$work/plain" "$work/$input.txt" /dev/null "$bin/zolt"; }
+  pair
+  row "hostile tables against sample, $input" "$(median "$work/a" 1)" \
+    "$(median "$work/b" 1)" "$(peak "$work/hostile" "$work/$input.txt" "$bin/zolt")"
+done
+
+# 2c. Shown names on against off, 100,000 names.
+run_a() { sample "$work/a" "$work/shown" "$work/names_100000.txt" /dev/null "$bin/zolt"; }
+run_b() { sample "$work/b" "$work/plain" "$work/names_100000.txt" /dev/null "$bin/zolt"; }
+pair
+row "shown names on against off, 100000 names" "$(median "$work/a" 1)" \
+  "$(median "$work/b" 1)" "$(peak "$work/shown" "$work/names_100000.txt" "$bin/zolt")"
+
 # 3. A 2 GB sparse game file against a 1 MB one.
 run_a() { sample "$work/a" "$work/huge" "$work/exit.txt" /dev/null "$bin/zolt"; }
 run_b() { sample "$work/b" "$work/small" "$work/exit.txt" /dev/null "$bin/zolt"; }
@@ -151,3 +177,15 @@ awk -v a="${per_name[10000]}" -v b="${per_name[100000]}" -v c="${per_name[100000
     a / 1e3, b / 1e3, c / 1e3, c / a }'
 echo "peak memory, 2 GB against 1 MB file: zolt ${zolt_mem_huge} kB against ${zolt_mem_small} kB; gorvu ${gorvu_mem_huge} kB against ${gorvu_mem_small} kB"
 echo "(medians of $runs runs each, taken A B A B)"
+
+# Heap allocations of a whole run: the steady state makes none per answer.
+if command -v valgrind >/dev/null; then
+  allocs() {  # names file -> allocations
+    (cd "$work/plain" && valgrind --tool=memcheck "$bin/zolt" <"$1" 2>&1 >/dev/null |
+      sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' | tr -d ,)
+  }
+  a10=$(allocs "$work/names_10000.txt")
+  a100=$(allocs "$work/names_100000.txt")
+  awk -v a="$a10" -v b="$a100" 'BEGIN {
+    printf "heap allocations: %d (10,000 names), %d (100,000 names): %.3fx\n", a, b, b / a }'
+fi

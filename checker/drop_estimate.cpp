@@ -57,7 +57,10 @@ void estimateDrop(Evaluation& e, const GameTables& tables) {
   // monster at or above their need.
   e.mlvlBound = ownQlvlOnly ? kNoMlvlBound : bound;
   if (e.requiredMlvl < 0) return;
-  e.earliestLevel = findEarliestLevel(tables, e.requiredMlvl, e.mlvlBound);
+  e.earliestLevel =
+      tables.dropLevels.built
+          ? earliestLevelBetween(tables.dropLevels, e.requiredMlvl, e.mlvlBound)
+          : findEarliestLevel(tables, e.requiredMlvl, e.mlvlBound);
   if (e.earliestLevel < 0) e.requiredMlvl = -1;
 }
 

@@ -82,7 +82,8 @@ void estimateDrop(Evaluation& evaluation, const GameTables& tables);
 
 // Returns the earliest dungeon level on which an available monster or boss
 // whose mlvl lies from `requiredMlvl` to `mlvlBound` lives; -1 when there is
-// none.
+// none. A scan of the tables: estimateDrop asks tables.dropLevels instead
+// once it is built, for the same answer.
 int findEarliestLevel(const GameTables& tables, int requiredMlvl,
                       int mlvlBound);
 

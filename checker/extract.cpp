@@ -159,5 +159,7 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                });
   tables.nightmareBonus = readByteAt(reader, profile.nightmareBonusOffset);
   tables.hellBonus = readByteAt(reader, profile.hellBonusOffset);
+  buildNameIndex(tables);
+  buildDropLevelIndex(tables);
   return true;
 }

@@ -1,37 +1,12 @@
 // parser.cpp: matching typed names against the table names, in table order.
+//
+// The names searched in a line are all found in one pass (tables.names);
+// the texts cut around a base name are looked up whole.
 #include "checker/parser.h"
 
-#include <bitset>
 #include <string_view>
 
 namespace {
-
-// The pairs of neighbouring characters in the input, hashed into 4096 bits:
-// a name can occur in the input only where its first two characters do, so
-// most names are passed over without a search.
-struct PairFilter {
-  std::bitset<4096> pairs;
-  std::bitset<256> singles;
-
-  static std::size_t hash(unsigned char a, unsigned char b) {
-    return (std::size_t{a} << 4 ^ b) & 4095;
-  }
-  explicit PairFilter(std::string_view input) {
-    for (std::size_t i = 0; i < input.size(); ++i) {
-      auto c = static_cast<unsigned char>(input[i]);
-      singles.set(c);
-      if (i + 1 < input.size()) {
-        pairs.set(hash(c, static_cast<unsigned char>(input[i + 1])));
-      }
-    }
-  }
-  // False when `name` cannot occur in the input; true when it may.
-  bool mayOccur(std::string_view name) const {
-    auto first = static_cast<unsigned char>(name[0]);
-    if (name.size() == 1) return singles.test(first);
-    return pairs.test(hash(first, static_cast<unsigned char>(name[1])));
-  }
-};
 
 constexpr std::size_t kSuffixSeparatorLength = 4;  // " of " in item names
 
@@ -43,14 +18,15 @@ bool affixFits(const AffixEntry& affix, ItemClass baseClass) {
 // that may occur on `baseClass`, else the first such prefix; -1 if none.
 int matchPrefix(const GameTables& tables, std::string_view text,
                 ItemClass baseClass) {
-  int first = -1;
-  for (int i = 0; i < static_cast<int>(tables.prefixes.size()); ++i) {
-    const AffixEntry& prefix = tables.prefixes[i];
-    if (prefix.name.empty() || prefix.name != text) continue;
-    if (affixFits(prefix, baseClass)) return i;
-    if (first < 0) first = i;
+  const NameList& list = tables.names.prefixes;
+  const auto [from, to] = list.rowsNamed(text);
+  for (std::size_t i = from; i < to; ++i) {
+    const int row = list.entries[i].second;
+    if (affixFits(tables.prefixes[static_cast<std::size_t>(row)], baseClass)) {
+      return row;
+    }
   }
-  return first;
+  return from < to ? list.entries[from].second : -1;
 }
 
 // Returns the suffix number equal to `text`, or 200 + n for spell n, taking
@@ -60,19 +36,24 @@ int matchPrefix(const GameTables& tables, std::string_view text,
 int matchSuffix(const GameTables& tables, std::string_view text,
                 ItemClass baseClass) {
   int first = -1;
-  for (int i = 0; i < static_cast<int>(tables.suffixes.size()); ++i) {
-    const AffixEntry& suffix = tables.suffixes[i];
-    if (suffix.name.empty() || suffix.name != text) continue;
-    if (affixFits(suffix, baseClass)) return i;
-    if (first < 0) first = i;
-  }
-  for (int i = 0; i < static_cast<int>(tables.spells.size()); ++i) {
-    const SpellEntry& spell = tables.spells[i];
-    if (spell.name.empty() || spell.name != text) continue;
-    if (baseClass == kClassStaff && spellOccursOnStaves(spell)) {
-      return kSpellSuffixBase + i;
+  const NameList& suffixes = tables.names.suffixes;
+  const auto [from, to] = suffixes.rowsNamed(text);
+  for (std::size_t i = from; i < to; ++i) {
+    const int row = suffixes.entries[i].second;
+    if (affixFits(tables.suffixes[static_cast<std::size_t>(row)], baseClass)) {
+      return row;
     }
-    if (first < 0) first = kSpellSuffixBase + i;
+    if (first < 0) first = row;
+  }
+  const NameList& spells = tables.names.spells;
+  const auto [spellFrom, spellTo] = spells.rowsNamed(text);
+  for (std::size_t i = spellFrom; i < spellTo; ++i) {
+    const int row = spells.entries[i].second;
+    if (baseClass == kClassStaff &&
+        spellOccursOnStaves(tables.spells[static_cast<std::size_t>(row)])) {
+      return kSpellSuffixBase + row;
+    }
+    if (first < 0) first = kSpellSuffixBase + row;
   }
   return first;
 }
@@ -83,7 +64,7 @@ int matchSuffix(const GameTables& tables, std::string_view text,
 bool matchAroundBase(const GameTables& tables, std::string_view input,
                      int base, std::size_t pos, std::size_t nameLength,
                      ParsedItem& item) {
-  const BaseItemEntry& entry = tables.baseItems[base];
+  const BaseItemEntry& entry = tables.baseItems[static_cast<std::size_t>(base)];
   std::size_t end = pos + nameLength;
   int prefix = -1;
   if (pos > 0) {
@@ -104,31 +85,27 @@ bool matchAroundBase(const GameTables& tables, std::string_view input,
   return true;
 }
 
-// Finds the first unique item whose name equals the input, or with
-// `anywhere` the first whose name occurs in it.
-bool matchUnique(const GameTables& tables, std::string_view input,
-                 const PairFilter* anywhere, ParsedItem& item) {
-  for (int i = 0; i < static_cast<int>(tables.uniqueItems.size()); ++i) {
-    const std::string& name = tables.uniqueItems[i].name;
-    if (name.empty()) continue;
-    if (anywhere != nullptr
-            ? name.size() <= input.size() && anywhere->mayOccur(name) &&
-                  input.find(name) != std::string_view::npos
-            : input == name) {
-      item = ParsedItem{i, -1, -1, true};
+// The first unique item whose name equals the whole input.
+bool matchWholeUnique(const GameTables& tables, std::string_view input,
+                      ParsedItem& item) {
+  const NameList& list = tables.names.uniques;
+  const auto [from, to] = list.rowsNamed(input);
+  if (from == to) return false;
+  item = ParsedItem{list.entries[from].second, -1, -1, true};
+  return true;
+}
+
+// The first unique item whose name occurs anywhere in the input of the
+// last findNames.
+bool matchUniqueAnywhere(const GameTables& tables, ParsedItem& item) {
+  const NameIndex& index = tables.names;
+  for (std::size_t i = 0; i < index.uniqueOf.size(); ++i) {
+    if (firstOccurrenceOf(index, index.uniqueOf[i]) != std::string_view::npos) {
+      item = ParsedItem{static_cast<int>(i), -1, -1, true};
       return true;
     }
   }
   return false;
-}
-
-// Where `name` first occurs in `input`; npos when it does not, or is empty.
-std::size_t firstOccurrence(std::string_view input, const std::string& name,
-                            const PairFilter& filter) {
-  if (name.empty() || name.size() > input.size() || !filter.mayOccur(name)) {
-    return std::string_view::npos;
-  }
-  return input.find(name);
 }
 
 }  // namespace
@@ -137,20 +114,22 @@ bool parseItemName(const GameTables& tables, std::string& line,
                    ParsedItem& item, std::string& message) {
   lowerAscii(line);
   const std::string_view input = line;
-  if (matchUnique(tables, input, nullptr, item)) return true;
-  const PairFilter filter(input);
+  if (matchWholeUnique(tables, input, item)) return true;
+  const NameIndex& index = tables.names;
+  findNames(index, input);
   bool baseOccurred = false;
-  for (int i = 0; i < static_cast<int>(tables.baseItems.size()); ++i) {
-    const std::string& name = tables.baseItems[i].name;
-    if (name.empty() || name.size() > input.size() || !filter.mayOccur(name)) {
-      continue;
-    }
-    std::size_t pos = input.find(name);
+  for (std::size_t i = 0; i < index.baseFullOf.size(); ++i) {
+    const int pattern = index.baseFullOf[i];
+    const std::size_t pos = firstOccurrenceOf(index, pattern);
     if (pos == std::string_view::npos) continue;
     baseOccurred = true;
-    if (matchAroundBase(tables, input, i, pos, name.size(), item)) return true;
+    const std::size_t length =
+        static_cast<std::size_t>(index.patternLength[static_cast<std::size_t>(pattern)]);
+    if (matchAroundBase(tables, input, static_cast<int>(i), pos, length, item)) {
+      return true;
+    }
   }
-  if (matchUnique(tables, input, &filter, item)) return true;
+  if (matchUniqueAnywhere(tables, item)) return true;
   message = baseOccurred ? kNoAffixMessage : kNoBaseItemMessage;
   return false;
 }
@@ -162,34 +141,37 @@ bool parseShownName(const GameTables& tables, std::string& line,
   candidates.clear();
   const std::string_view input = line;
   ParsedItem item;
-  if (matchUnique(tables, input, nullptr, item)) {
+  if (matchWholeUnique(tables, input, item)) {
     candidates.push_back(item);
     return true;
   }
-  const PairFilter filter(input);
+  const NameIndex& index = tables.names;
+  findNames(index, input);
   bool baseOccurred = false;
-  for (int i = 0; i < static_cast<int>(tables.baseItems.size()); ++i) {
-    const BaseItemEntry& base = tables.baseItems[i];
-    if (base.repeatsEarlierName) continue;
-    // The full name first; the short name only when that gives nothing.
-    std::size_t pos = firstOccurrence(input, base.name, filter);
-    if (pos != std::string_view::npos) {
-      baseOccurred = true;
-      if (matchAroundBase(tables, input, i, pos, base.name.size(), item)) {
-        candidates.push_back(item);
-        continue;
-      }
-    }
-    if (base.shortName == base.name) continue;
-    pos = firstOccurrence(input, base.shortName, filter);
-    if (pos == std::string_view::npos) continue;
+  // Tries one of the names of base `row`; true when it gave a candidate.
+  auto tryName = [&](std::size_t row, int pattern) {
+    const std::size_t pos = firstOccurrenceOf(index, pattern);
+    if (pos == std::string_view::npos) return false;
     baseOccurred = true;
-    if (matchAroundBase(tables, input, i, pos, base.shortName.size(), item)) {
-      candidates.push_back(item);
+    const std::size_t length =
+        static_cast<std::size_t>(index.patternLength[static_cast<std::size_t>(pattern)]);
+    if (!matchAroundBase(tables, input, static_cast<int>(row), pos, length,
+                         item)) {
+      return false;
     }
+    candidates.push_back(item);
+    return true;
+  };
+  for (std::size_t i = 0; i < index.baseFullOf.size(); ++i) {
+    if (tables.baseItems[i].repeatsEarlierName) continue;
+    // The full name first; the short name only when that gives nothing.
+    const int full = index.baseFullOf[i];
+    const int shortName = index.baseShortOf[i];
+    if (tryName(i, full) || shortName == full) continue;
+    tryName(i, shortName);
   }
   if (!candidates.empty()) return true;
-  if (matchUnique(tables, input, &filter, item)) {
+  if (matchUniqueAnywhere(tables, item)) {
     candidates.push_back(item);
     return true;
   }

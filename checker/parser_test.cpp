@@ -173,3 +173,144 @@ TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
   }
   EXPECT_GT(checked, 1000);
 }
+
+namespace {
+
+// The parse as a plain scan of every table in order: what the name index
+// must give, line for line.
+bool scanParse(const GameTables& t, std::string line, ParsedItem& item,
+               std::string& message) {
+  lowerAscii(line);
+  auto prefixOf = [&](const std::string& text, ItemClass itemClass) {
+    int first = -1;
+    for (int i = 0; i < static_cast<int>(t.prefixes.size()); ++i) {
+      const AffixEntry& p = t.prefixes[i];
+      if (p.name.empty() || p.name != text) continue;
+      if (p.occursMask & classFitBit(itemClass)) return i;
+      if (first < 0) first = i;
+    }
+    return first;
+  };
+  auto suffixOf = [&](const std::string& text, ItemClass itemClass) {
+    int first = -1;
+    for (int i = 0; i < static_cast<int>(t.suffixes.size()); ++i) {
+      const AffixEntry& s = t.suffixes[i];
+      if (s.name.empty() || s.name != text) continue;
+      if (s.occursMask & classFitBit(itemClass)) return i;
+      if (first < 0) first = i;
+    }
+    for (int i = 0; i < static_cast<int>(t.spells.size()); ++i) {
+      const SpellEntry& s = t.spells[i];
+      if (s.name.empty() || s.name != text) continue;
+      if (itemClass == kClassStaff && s.staffQlvl != 255) return 200 + i;
+      if (first < 0) first = 200 + i;
+    }
+    return first;
+  };
+  for (int i = 0; i < static_cast<int>(t.uniqueItems.size()); ++i) {
+    if (!t.uniqueItems[i].name.empty() && t.uniqueItems[i].name == line) {
+      item = ParsedItem{i, -1, -1, true};
+      return true;
+    }
+  }
+  bool occurred = false;
+  for (int i = 0; i < static_cast<int>(t.baseItems.size()); ++i) {
+    const std::string& name = t.baseItems[i].name;
+    std::size_t pos = name.empty() ? std::string::npos : line.find(name);
+    if (pos == std::string::npos) continue;
+    occurred = true;
+    std::size_t end = pos + name.size();
+    int prefix = -1;
+    int suffix = -1;
+    if (pos > 0) {
+      prefix = prefixOf(line.substr(0, pos - 1), t.baseItems[i].itemClass);
+      if (prefix < 0) continue;
+    }
+    if (end < line.size()) {
+      std::string text = end + 4 < line.size() ? line.substr(end + 4) : "";
+      suffix = suffixOf(text, t.baseItems[i].itemClass);
+      if (suffix < 0) continue;
+    }
+    item = ParsedItem{i, prefix, suffix, false};
+    return true;
+  }
+  for (int i = 0; i < static_cast<int>(t.uniqueItems.size()); ++i) {
+    const std::string& name = t.uniqueItems[i].name;
+    if (!name.empty() && line.find(name) != std::string::npos) {
+      item = ParsedItem{i, -1, -1, true};
+      return true;
+    }
+  }
+  message = occurred ? kNoAffixMessage : kNoBaseItemMessage;
+  return false;
+}
+
+// True when parseItemName gives for `line` what the scan gives.
+bool parsesAsTheScan(const GameTables& tables, const std::string& line) {
+  ParsedItem expected, got;
+  std::string expectedMessage, gotMessage;
+  const bool want = scanParse(tables, line, expected, expectedMessage);
+  std::string typed = line;
+  if (want != parseItemName(tables, typed, got, gotMessage)) return false;
+  if (!want) return expectedMessage == gotMessage;
+  return expected.baseIndex == got.baseIndex &&
+         expected.prefixIndex == got.prefixIndex &&
+         expected.suffixIndex == got.suffixIndex &&
+         expected.isUnique == got.isUnique;
+}
+
+}  // namespace
+
+// Lines made of the sample world's names, glued in every way, parse as the
+// plain scan of the tables parses them.
+TEST(ParserIndexTest, AgreesWithAScanOfTheTables) {
+  const GameTables tables = loadTables(sampleWorld());
+  std::vector<std::string> pieces = {"", " ", " of ", "x", "of", "  "};
+  for (const auto& p : tables.prefixes) pieces.push_back(p.name);
+  for (const auto& s : tables.suffixes) pieces.push_back(s.name);
+  for (const auto& b : tables.baseItems) {
+    pieces.push_back(b.name);
+    pieces.push_back(b.shortName);
+  }
+  for (const auto& u : tables.uniqueItems) pieces.push_back(u.name);
+  for (const auto& s : tables.spells) pieces.push_back(s.name);
+  uint32_t seed = 12345;
+  auto pick = [&]() -> const std::string& {
+    seed = seed * 1103515245u + 12345u;
+    return pieces[(seed >> 8) % pieces.size()];
+  };
+  for (int n = 0; n < 20000; ++n) {
+    std::string line = pick();
+    const int more = n % 5;
+    for (int k = 0; k < more; ++k) {
+      line += (k % 2 == 0) ? " " : " of ";
+      line += pick();
+    }
+    if (n % 7 == 0 && !line.empty()) line[0] = 'Q';
+    ASSERT_TRUE(parsesAsTheScan(tables, line)) << line;
+  }
+}
+
+// Names that hold each other, and lines of their letters: every overlap of
+// the automaton's matches.
+TEST(ParserIndexTest, AgreesOnNamesInsideNames) {
+  GameFileRows rows;
+  rows.prefixes = {{"a", 1, 0, 0x10, 0}, {"ab", 2, 0, 0x10, 0}, {"b", 3}};
+  rows.suffixes = {{"b", 1, 0, 0x10, 0}, {"ba", 2}, {"aa", 3, 0, 0x10, 0}};
+  rows.items = {{"aab", 1, 1, 1, "ab"}, {"ab", 1, 2, 1, "b"},
+                {"b", 10, 3, 1, "bb"}, {"aaab", 1, 4, 1, "a"},
+                {"ba", 1, 5}};
+  rows.uniqueItems = {{"bab", 9}, {"abba", 9}, {"a", 9}};
+  rows.spells = {{"ab", 3}, {"a", 255}};
+  const GameTables tables = loadTables(rows);
+  uint32_t seed = 7;
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    const int length = n % 13;
+    for (int k = 0; k < length; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      line += "ab  "[(seed >> 10) % 4];
+    }
+    ASSERT_TRUE(parsesAsTheScan(tables, line)) << line;
+  }
+}

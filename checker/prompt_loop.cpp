@@ -85,8 +85,10 @@ TypedLine readTypedLine(LineSource& source, std::string& line) {
 }
 
 void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
+  // Everything below writes into storage kept from line to line, so that a
+  // long batch of names makes no allocation per answer.
   std::vector<ParsedItem>& items = run.candidates;
-  std::string message;
+  std::string& message = run.message;
   bool parsed = false;
   if (run.config.matchShownNames) {
     parsed = parseShownName(run.tables, line, items, message);
@@ -102,8 +104,10 @@ void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
   logText.clear();
   if (items.size() > 1) {
     // One shown name, several base items: each gets its whole answer.
+    char count[24];
+    std::snprintf(count, sizeof count, "%zu", items.size());
     logText += "\nThe game shows this name for ";
-    logText += std::to_string(items.size());
+    logText += count;
     logText += " base items: ";
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (i > 0) logText += ", ";
@@ -113,9 +117,11 @@ void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
     logText += ".\n";
     printText(out, logText);
   }
+  const ItemReport& report = run.evaluation.report;
   for (const ParsedItem& item : items) {
-    const ItemReport& report = evaluateItem(run.evaluation, run.tables,
-                                            run.config.gameVersion, item);
+    evaluateRules(run.evaluation, run.tables, item);
+    estimateDrop(run.evaluation, run.tables);
+    buildReport(run.evaluation, run.config.gameVersion);
     printText(out, report.results);
     if (run.config.showItemInfo) printText(out, report.itemInfo);
     if (run.config.showLocation) printText(out, report.locationInfo);

@@ -167,3 +167,31 @@ TEST(DropEstimateTest, EarliestLevelOfAvailableMonstersAndBosses) {
   EXPECT_EQ(-1, findEarliestLevel(tables, 13, 19));  // none in the range
   EXPECT_EQ(-1, findEarliestLevel(tables, 21, kNoMlvlBound));
 }
+
+// The index of earliest levels answers every mlvl range as the scan of the
+// tables does, bosses of mlvl 256 to 259 included.
+TEST(DropEstimateTest, LevelIndexAgreesWithTheScan) {
+  GameTables tables;
+  uint32_t seed = 99;
+  auto next = [&](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % range);
+  };
+  for (int i = 0; i < 112; ++i) {
+    tables.monsters.push_back({"m", next(256), 1 + next(16), next(3)});
+  }
+  for (int i = 0; i < 97; ++i) {
+    tables.bosses.push_back({"b", 4 + next(256), next(16), next(2)});
+  }
+  buildDropLevelIndex(tables);
+  for (int low = -2; low <= 262; ++low) {
+    for (int high = low - 1; high <= 262; ++high) {
+      ASSERT_EQ(findEarliestLevel(tables, low, high),
+                earliestLevelBetween(tables.dropLevels, low, high))
+          << low << " " << high;
+    }
+    ASSERT_EQ(findEarliestLevel(tables, low, kNoMlvlBound),
+              earliestLevelBetween(tables.dropLevels, low, kNoMlvlBound))
+        << low;
+  }
+}

@@ -45,6 +45,8 @@ void openAnswerLog(AnswerLog& log, const std::string& argument,
     printText(out, "\nunable to create " + path + "\n");
     return;
   }
+  // Room for a whole answer, so that each reaches the file in one write.
+  std::setvbuf(log.file, nullptr, _IOFBF, 1 << 16);
   log.enabled = true;
 }
 

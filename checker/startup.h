@@ -30,6 +30,7 @@ struct CheckerRun {
   // The answer of one typed line: the base items the shown name stands
   // for, and what goes to the log; kept from line to line for their storage.
   std::vector<ParsedItem> candidates;
+  std::string message;  // a failed parse's
   std::string logText;
 };
 

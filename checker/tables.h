@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "checker/drop_level_index.h"
+#include "checker/name_index.h"
 #include "gamedata/config.h"
 #include "gamedata/version_profile.h"
 
@@ -97,6 +99,9 @@ struct GameTables {
   std::vector<SpellEntry> spells;
   int nightmareBonus = 0;
   int hellBonus = 0;
+  // Built from the tables above once they are filled.
+  NameIndex names;
+  DropLevelIndex dropLevels;
 };
 
 // Lowers the ASCII capitals A to Z of `text` in place; other bytes stay.

@@ -18,14 +18,21 @@ std::FILE* createTextFile(const std::string& path,
 }
 
 bool writeCrLfText(std::FILE* file, std::string_view text) {
-  std::string translated;
-  translated.reserve(text.size() + text.size() / 16 + 8);
+  // Translated through a small buffer of its own: no allocation, and one
+  // write for a text of up to a few kilobytes.
+  char buffer[8192];
+  std::size_t used = 0;
+  bool ok = true;
   for (char c : text) {
-    if (c == '\n') translated += '\r';
-    translated += c;
+    if (used + 2 > sizeof buffer) {
+      ok = std::fwrite(buffer, 1, used, file) == used && ok;
+      used = 0;
+    }
+    if (c == '\n') buffer[used++] = '\r';
+    buffer[used++] = c;
   }
-  return std::fwrite(translated.data(), 1, translated.size(), file) ==
-         translated.size();
+  if (used > 0) ok = std::fwrite(buffer, 1, used, file) == used && ok;
+  return ok;
 }
 
 bool finishStandardOutput(std::FILE* out, const char* program) {

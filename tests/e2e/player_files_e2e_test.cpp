@@ -6,6 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
 #include "tests/checker_world.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
@@ -39,8 +45,10 @@ struct FilesScene {
     writeFileBytes(file("zolt.cfg"), configFor(exeName));
     writeFileBytes(file("Gorvu.cfg"), configFor(exeName));
   }
+  // The path of `name` in the run folder, its bytes kept as they are (a
+  // std::filesystem path would convert a non-ASCII name on Windows).
   std::string file(const std::string& name) const {
-    return (run / name).string();
+    return run.string() + "/" + name;
   }
   ProgramResult zolt(const std::string& input,
                      const std::vector<std::string>& args = {}) {
@@ -49,6 +57,17 @@ struct FilesScene {
   ProgramResult gorvu() { return runProgram(GORVU_PROGRAM, {}, run, ""); }
 };
 
+// A hard link made through the narrow API that the programs and the file
+// helpers use, so that a non-ASCII name means the same file to all of them.
+void makeHardLink(const std::string& existing, const std::string& link) {
+#ifdef _WIN32
+  ASSERT_TRUE(CreateHardLinkA(link.c_str(), existing.c_str(), nullptr) != 0)
+      << link;
+#else
+  ASSERT_EQ(0, ::link(existing.c_str(), link.c_str())) << link;
+#endif
+}
+
 bool startsWith(const std::string& text, const std::string& head) {
   return text.compare(0, head.size(), head) == 0;
 }
@@ -56,25 +75,33 @@ bool startsWith(const std::string& text, const std::string& head) {
 }  // namespace
 
 TEST(PlayerFilesTest, TheLogNeverReplacesTheGameOrTheConfiguration) {
+  enum Link { kNone, kHard, kSymbolic };
   struct Case {
     std::string exeName;
     std::string logPath;
-    std::string link;  // made a link to the game file first, when set
+    Link link;  // the log path is made a link to the game file first
   };
+  // The game's non-ASCII name comes from zolt.cfg, read and compared
+  // through the same narrow API; the command line holds only ASCII.
   std::vector<Case> cases = {
-      {"game.exe", "game.exe", ""},
-      {"game.exe", "zolt.cfg", ""},
-      {"game.exe", "./game.exe", ""},
-      {"spiel_\xc3\xa9.exe", "spiel_\xc3\xa9.exe", ""},
+      {"game.exe", "game.exe", kNone},
+      {"game.exe", "zolt.cfg", kNone},
+      {"game.exe", "./game.exe", kNone},
+      {"spiel_\xc3\xa9.exe", "alias.exe", kHard},
   };
 #ifndef _WIN32
-  cases.push_back({"game.exe", "alias.exe", "alias.exe"});
+  cases.push_back({"game.exe", "alias.exe", kSymbolic});
 #endif
   for (const Case& c : cases) {
     FilesScene scene(c.exeName);
     const std::string config = readFileBytes(scene.file("zolt.cfg"));
+    if (c.link == kHard) {
+      makeHardLink(scene.file(c.exeName), scene.file(c.logPath));
+    }
 #ifndef _WIN32
-    if (!c.link.empty()) fs::create_symlink(c.exeName, scene.run / c.link);
+    if (c.link == kSymbolic) {
+      fs::create_symlink(c.exeName, scene.run / c.logPath);
+    }
 #endif
     ProgramResult r = scene.zolt("Tidecaller\nexit\n", {"-f:" + c.logPath});
     EXPECT_EQ(0, r.status) << c.logPath;
@@ -92,7 +119,8 @@ TEST(PlayerFilesTest, NoReportReplacesTheGameOrTheConfiguration) {
   struct Case {
     std::string exeName;  // the configured executable
     std::string report;   // the report in its place, or a link to it
-    std::string linkTo;   // the report is made a link to this, when set
+    std::string linkTo;   // a symbolic link to this, or "hard": a hard
+                          // link to the executable; none when empty
   };
   std::vector<Case> cases = {
       {"items.txt", "items.txt", ""},
@@ -102,13 +130,20 @@ TEST(PlayerFilesTest, NoReportReplacesTheGameOrTheConfiguration) {
   cases.push_back({"game.exe", "uniqitem.txt", "game.exe"});
   cases.push_back({"game.exe", "monsters.txt", "Gorvu.cfg"});
 #endif
+  // A non-ASCII game name, with a hard link to it in a report's place.
+  cases.push_back({"spiel_\xc3\xa9.exe", "bosses.txt", "hard"});
   const char* const reports[] = {"affixes.txt", "items.txt", "uniqitem.txt",
                                  "monsters.txt", "bosses.txt"};
   for (const Case& c : cases) {
     FilesScene scene(c.exeName);
     const std::string config = readFileBytes(scene.file("Gorvu.cfg"));
+    if (c.linkTo == "hard") {
+      makeHardLink(scene.file(c.exeName), scene.file(c.report));
+    }
 #ifndef _WIN32
-    if (!c.linkTo.empty()) fs::create_symlink(c.linkTo, scene.run / c.report);
+    if (!c.linkTo.empty() && c.linkTo != "hard") {
+      fs::create_symlink(c.linkTo, scene.run / c.report);
+    }
 #endif
     ProgramResult r = scene.gorvu();
     EXPECT_EQ(1, r.status) << c.report;

@@ -1,0 +1,188 @@
+// name_index.cpp: the automaton over the searched names and the sorted
+// lists of the compared ones.
+#include "checker/name_index.h"
+
+#include <algorithm>
+#include <map>
+
+#include "checker/tables.h"
+
+namespace {
+
+bool byNameThenRow(const std::pair<std::string, int>& a,
+                   const std::pair<std::string, int>& b) {
+  return a.first != b.first ? a.first < b.first : a.second < b.second;
+}
+
+// The rows of `table` by name; empty names are left out, as they match
+// nothing.
+template <typename Entry>
+NameList nameListOf(const std::vector<Entry>& table) {
+  NameList list;
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    if (table[row].name.empty()) continue;
+    list.entries.emplace_back(table[row].name, static_cast<int>(row));
+  }
+  std::sort(list.entries.begin(), list.entries.end(), byNameThenRow);
+  return list;
+}
+
+// Gives each distinct non-empty name a pattern number.
+struct PatternSet {
+  std::map<std::string, int> numbers;
+  std::vector<std::string> names;
+  int add(const std::string& name) {
+    if (name.empty()) return -1;
+    auto [at, fresh] = numbers.emplace(name, static_cast<int>(names.size()));
+    if (fresh) names.push_back(name);
+    return at->second;
+  }
+};
+
+void buildAutomaton(NameIndex& index, const std::vector<std::string>& names) {
+  // The bytes that occur in names get symbols of their own.
+  std::vector<bool> used(256, false);
+  for (const std::string& name : names) {
+    for (char c : name) used[static_cast<unsigned char>(c)] = true;
+  }
+  int symbols = 0;
+  for (int byte = 0; byte < 256; ++byte) {
+    if (used[static_cast<std::size_t>(byte)]) {
+      index.symbolOf[static_cast<std::size_t>(byte)] =
+          static_cast<uint16_t>(symbols++);
+    }
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    if (!used[static_cast<std::size_t>(byte)]) {
+      index.symbolOf[static_cast<std::size_t>(byte)] =
+          static_cast<uint16_t>(symbols);
+    }
+  }
+  const int width = symbols + 1;
+  index.symbolCount = width;
+  auto addState = [&]() {
+    index.next.insert(index.next.end(), static_cast<std::size_t>(width), -1);
+    index.patternAt.push_back(-1);
+    index.outputLink.push_back(-1);
+    return static_cast<int32_t>(index.patternAt.size() - 1);
+  };
+  addState();  // the root
+  for (std::size_t p = 0; p < names.size(); ++p) {
+    int32_t state = 0;
+    for (char c : names[p]) {
+      const std::size_t at = static_cast<std::size_t>(state) * width +
+                             index.symbolOf[static_cast<unsigned char>(c)];
+      if (index.next[at] < 0) {
+        const int32_t fresh = addState();
+        index.next[at] = fresh;
+      }
+      state = index.next[at];
+    }
+    index.patternAt[static_cast<std::size_t>(state)] = static_cast<int32_t>(p);
+  }
+  // Breadth first: each state's failure link is known before its children
+  // need it, and missing transitions follow the failure link.
+  std::vector<int32_t> fail(index.patternAt.size(), 0);
+  std::vector<int32_t> queue;
+  for (int c = 0; c < width; ++c) {
+    int32_t& to = index.next[static_cast<std::size_t>(c)];
+    if (to < 0) {
+      to = 0;
+    } else {
+      queue.push_back(to);
+    }
+  }
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int32_t state = queue[head];
+    const int32_t f = fail[static_cast<std::size_t>(state)];
+    index.outputLink[static_cast<std::size_t>(state)] =
+        index.patternAt[static_cast<std::size_t>(f)] >= 0
+            ? f
+            : index.outputLink[static_cast<std::size_t>(f)];
+    for (int c = 0; c < width; ++c) {
+      const std::size_t at = static_cast<std::size_t>(state) * width + c;
+      const int32_t viaFail =
+          index.next[static_cast<std::size_t>(f) * width + c];
+      if (index.next[at] < 0) {
+        index.next[at] = viaFail;
+      } else {
+        fail[static_cast<std::size_t>(index.next[at])] = viaFail;
+        queue.push_back(index.next[at]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::pair<std::size_t, std::size_t> NameList::rowsNamed(
+    std::string_view text) const {
+  auto lower = std::lower_bound(
+      entries.begin(), entries.end(), text,
+      [](const std::pair<std::string, int>& e, std::string_view t) {
+        return std::string_view(e.first) < t;
+      });
+  auto upper = lower;
+  while (upper != entries.end() && upper->first == text) ++upper;
+  return {static_cast<std::size_t>(lower - entries.begin()),
+          static_cast<std::size_t>(upper - entries.begin())};
+}
+
+void buildNameIndex(GameTables& tables) {
+  NameIndex index;
+  PatternSet patterns;
+  for (const BaseItemEntry& base : tables.baseItems) {
+    index.baseFullOf.push_back(patterns.add(base.name));
+    index.baseShortOf.push_back(patterns.add(base.shortName));
+  }
+  for (const UniqueItemEntry& unique : tables.uniqueItems) {
+    index.uniqueOf.push_back(patterns.add(unique.name));
+  }
+  buildAutomaton(index, patterns.names);
+  for (const std::string& name : patterns.names) {
+    index.patternLength.push_back(static_cast<int32_t>(name.size()));
+  }
+  index.seenStamp.assign(patterns.names.size(), 0);
+  index.firstEnd.assign(patterns.names.size(), 0);
+  index.uniques = nameListOf(tables.uniqueItems);
+  index.prefixes = nameListOf(tables.prefixes);
+  index.suffixes = nameListOf(tables.suffixes);
+  index.spells = nameListOf(tables.spells);
+  index.built = true;
+  tables.names = std::move(index);
+}
+
+void findNames(const NameIndex& index, std::string_view input) {
+  if (++index.stamp == 0) {  // the stamps wrapped: forget them all
+    std::fill(index.seenStamp.begin(), index.seenStamp.end(), 0);
+    index.stamp = 1;
+  }
+  if (index.patternLength.empty()) return;
+  const std::size_t width = static_cast<std::size_t>(index.symbolCount);
+  int32_t state = 0;
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(input[i]);
+    state = index.next[static_cast<std::size_t>(state) * width +
+                       index.symbolOf[byte]];
+    int32_t ending = index.patternAt[static_cast<std::size_t>(state)] >= 0
+                         ? state
+                         : index.outputLink[static_cast<std::size_t>(state)];
+    // A name seen before was seen with every shorter name that ends it, so
+    // the chain stops at the first name already seen.
+    for (; ending >= 0;
+         ending = index.outputLink[static_cast<std::size_t>(ending)]) {
+      const auto p = static_cast<std::size_t>(
+          index.patternAt[static_cast<std::size_t>(ending)]);
+      if (index.seenStamp[p] == index.stamp) break;
+      index.seenStamp[p] = index.stamp;
+      index.firstEnd[p] = i + 1;
+    }
+  }
+}
+
+std::size_t firstOccurrenceOf(const NameIndex& index, int pattern) {
+  if (pattern < 0) return std::string_view::npos;
+  const auto p = static_cast<std::size_t>(pattern);
+  if (index.seenStamp[p] != index.stamp) return std::string_view::npos;
+  return index.firstEnd[p] - static_cast<std::size_t>(index.patternLength[p]);
+}

@@ -1,0 +1,65 @@
+// name_index.h: the table names that the parser looks for, indexed once
+// after the extraction, so that parsing a line costs its length plus the
+// names found, whatever the tables hold.
+//
+// The base items' full and short names and the unique items' names are
+// found all at once by an Aho-Corasick automaton; the affix and spell names,
+// which are compared whole with a cut text, are looked up in sorted lists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct GameTables;
+
+// Same-named entries of one table: the numbers of the entries named `text`
+// are entries[from, to), in table order.
+struct NameList {
+  std::vector<std::pair<std::string, int>> entries;  // sorted by name, row
+  // The rows named `text`, as a range of `entries`.
+  std::pair<std::size_t, std::size_t> rowsNamed(std::string_view text) const;
+};
+
+struct NameIndex {
+  bool built = false;
+  // The automaton: one row of `symbolCount` transitions per state, state 0
+  // the root; bytes that occur in no name share the last symbol.
+  int symbolCount = 1;
+  std::vector<uint16_t> symbolOf = std::vector<uint16_t>(256, 0);
+  std::vector<int32_t> next;
+  std::vector<int32_t> patternAt;   // the name ending in a state, or -1
+  std::vector<int32_t> outputLink;  // the next state on the suffix chain
+                                    // that ends a name, or -1
+  std::vector<int32_t> patternLength;
+  // The distinct names; what each stands for.
+  std::vector<int32_t> baseFullOf;    // per base item: its full name's
+                                      // pattern, or -1 when empty
+  std::vector<int32_t> baseShortOf;   // per base item: its short name's
+                                      // pattern, or -1
+  std::vector<int32_t> uniqueOf;      // per unique item: its pattern, or -1
+  // Unique item rows in table order, for the exact test of a whole line.
+  NameList uniques;
+  NameList prefixes;
+  NameList suffixes;
+  NameList spells;
+
+  // The parser's working state for one line, kept for its storage: where
+  // each pattern first ends in the line (valid when its stamp is current).
+  mutable std::vector<uint32_t> seenStamp;
+  mutable std::vector<std::size_t> firstEnd;
+  mutable uint32_t stamp = 0;
+};
+
+// Builds the index of the names in `tables` (lowered, as stored).
+void buildNameIndex(GameTables& tables);
+
+// Scans `input` once and notes where each name first occurs in it; read
+// the result with firstOccurrenceOf.
+void findNames(const NameIndex& index, std::string_view input);
+
+// Where pattern `pattern` first occurs in the input of the last findNames:
+// its start offset, or npos when it does not occur (or is -1).
+std::size_t firstOccurrenceOf(const NameIndex& index, int pattern);
