@@ -9,6 +9,16 @@
 
 namespace {
 
+// FNV-1a over the bytes of a name.
+std::size_t hashOf(std::string_view text) {
+  uint64_t h = 14695981039346656037ull;
+  for (char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(h ^ (h >> 32));
+}
+
 bool byNameThenRow(const std::pair<std::string, int>& a,
                    const std::pair<std::string, int>& b) {
   return a.first != b.first ? a.first < b.first : a.second < b.second;
@@ -24,6 +34,25 @@ NameList nameListOf(const std::vector<Entry>& table) {
     list.entries.emplace_back(table[row].name, static_cast<int>(row));
   }
   std::sort(list.entries.begin(), list.entries.end(), byNameThenRow);
+  const std::size_t n = list.entries.size();
+  list.runEnd.assign(n, n);
+  for (std::size_t i = n; i-- > 0;) {
+    if (i + 1 < n && list.entries[i + 1].first == list.entries[i].first) {
+      list.runEnd[i] = list.runEnd[i + 1];
+    } else {
+      list.runEnd[i] = i + 1;
+    }
+  }
+  // A power of two with room to spare: probes stay short.
+  std::size_t size = 8;
+  while (size < 2 * n) size *= 2;
+  list.slots.assign(size, -1);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && list.entries[i - 1].first == list.entries[i].first) continue;
+    std::size_t slot = hashOf(list.entries[i].first) & (size - 1);
+    while (list.slots[slot] >= 0) slot = (slot + 1) & (size - 1);
+    list.slots[slot] = static_cast<int32_t>(i);
+  }
   return list;
 }
 
@@ -117,15 +146,14 @@ void buildAutomaton(NameIndex& index, const std::vector<std::string>& names) {
 
 std::pair<std::size_t, std::size_t> NameList::rowsNamed(
     std::string_view text) const {
-  auto lower = std::lower_bound(
-      entries.begin(), entries.end(), text,
-      [](const std::pair<std::string, int>& e, std::string_view t) {
-        return std::string_view(e.first) < t;
-      });
-  auto upper = lower;
-  while (upper != entries.end() && upper->first == text) ++upper;
-  return {static_cast<std::size_t>(lower - entries.begin()),
-          static_cast<std::size_t>(upper - entries.begin())};
+  if (slots.empty()) return {0, 0};
+  const std::size_t mask = slots.size() - 1;
+  for (std::size_t slot = hashOf(text) & mask; slots[slot] >= 0;
+       slot = (slot + 1) & mask) {
+    const auto first = static_cast<std::size_t>(slots[slot]);
+    if (entries[first].first == text) return {first, runEnd[first]};
+  }
+  return {0, 0};
 }
 
 void buildNameIndex(GameTables& tables) {
@@ -144,7 +172,27 @@ void buildNameIndex(GameTables& tables) {
   }
   index.seenStamp.assign(patterns.names.size(), 0);
   index.firstEnd.assign(patterns.names.size(), 0);
-  index.uniques = nameListOf(tables.uniqueItems);
+  const std::size_t count = patterns.names.size();
+  index.fullRowsOf.assign(count, {});
+  index.shortRowsOf.assign(count, {});
+  index.uniqueRowsOf.assign(count, {});
+  for (std::size_t row = 0; row < index.baseFullOf.size(); ++row) {
+    const auto r = static_cast<int32_t>(row);
+    if (index.baseFullOf[row] >= 0) {
+      index.fullRowsOf[static_cast<std::size_t>(index.baseFullOf[row])]
+          .push_back(r);
+    }
+    if (index.baseShortOf[row] >= 0) {
+      index.shortRowsOf[static_cast<std::size_t>(index.baseShortOf[row])]
+          .push_back(r);
+    }
+  }
+  for (std::size_t row = 0; row < index.uniqueOf.size(); ++row) {
+    if (index.uniqueOf[row] >= 0) {
+      index.uniqueRowsOf[static_cast<std::size_t>(index.uniqueOf[row])]
+          .push_back(static_cast<int32_t>(row));
+    }
+  }
   index.prefixes = nameListOf(tables.prefixes);
   index.suffixes = nameListOf(tables.suffixes);
   index.spells = nameListOf(tables.spells);
@@ -153,6 +201,7 @@ void buildNameIndex(GameTables& tables) {
 }
 
 void findNames(const NameIndex& index, std::string_view input) {
+  index.found.clear();
   if (++index.stamp == 0) {  // the stamps wrapped: forget them all
     std::fill(index.seenStamp.begin(), index.seenStamp.end(), 0);
     index.stamp = 1;
@@ -176,6 +225,7 @@ void findNames(const NameIndex& index, std::string_view input) {
       if (index.seenStamp[p] == index.stamp) break;
       index.seenStamp[p] = index.stamp;
       index.firstEnd[p] = i + 1;
+      index.found.push_back(static_cast<int32_t>(p));
     }
   }
 }

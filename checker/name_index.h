@@ -16,9 +16,11 @@
 struct GameTables;
 
 // Same-named entries of one table: the numbers of the entries named `text`
-// are entries[from, to), in table order.
+// are entries[from, to), in table order, found through a hash table.
 struct NameList {
   std::vector<std::pair<std::string, int>> entries;  // sorted by name, row
+  std::vector<std::size_t> runEnd;  // per entry: the end of its name's run
+  std::vector<int32_t> slots;       // open addressing: a run's first entry
   // The rows named `text`, as a range of `entries`.
   std::pair<std::size_t, std::size_t> rowsNamed(std::string_view text) const;
 };
@@ -40,8 +42,10 @@ struct NameIndex {
   std::vector<int32_t> baseShortOf;   // per base item: its short name's
                                       // pattern, or -1
   std::vector<int32_t> uniqueOf;      // per unique item: its pattern, or -1
-  // Unique item rows in table order, for the exact test of a whole line.
-  NameList uniques;
+  // Per pattern, the rows that bear it, in table order.
+  std::vector<std::vector<int32_t>> fullRowsOf;
+  std::vector<std::vector<int32_t>> shortRowsOf;
+  std::vector<std::vector<int32_t>> uniqueRowsOf;
   NameList prefixes;
   NameList suffixes;
   NameList spells;
@@ -51,6 +55,8 @@ struct NameIndex {
   mutable std::vector<uint32_t> seenStamp;
   mutable std::vector<std::size_t> firstEnd;
   mutable uint32_t stamp = 0;
+  mutable std::vector<int32_t> found;  // the patterns seen, as first seen
+  mutable std::vector<int32_t> rows;   // the parser's list of rows to try
 };
 
 // Builds the index of the names in `tables` (lowered, as stored).

@@ -4,6 +4,7 @@
 // the texts cut around a base name are looked up whole.
 #include "checker/parser.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -85,27 +86,62 @@ bool matchAroundBase(const GameTables& tables, std::string_view input,
   return true;
 }
 
-// The first unique item whose name equals the whole input.
+// The first unique item whose name equals the whole input of the last
+// findNames: a name that ends where the input ends and is as long.
 bool matchWholeUnique(const GameTables& tables, std::string_view input,
                       ParsedItem& item) {
-  const NameList& list = tables.names.uniques;
-  const auto [from, to] = list.rowsNamed(input);
-  if (from == to) return false;
-  item = ParsedItem{list.entries[from].second, -1, -1, true};
-  return true;
+  const NameIndex& index = tables.names;
+  for (int32_t pattern : index.found) {
+    const auto p = static_cast<std::size_t>(pattern);
+    if (index.uniqueRowsOf[p].empty() || index.firstEnd[p] != input.size() ||
+        static_cast<std::size_t>(index.patternLength[p]) != input.size()) {
+      continue;
+    }
+    item = ParsedItem{index.uniqueRowsOf[p].front(), -1, -1, true};
+    return true;
+  }
+  return false;
 }
 
 // The first unique item whose name occurs anywhere in the input of the
 // last findNames.
 bool matchUniqueAnywhere(const GameTables& tables, ParsedItem& item) {
   const NameIndex& index = tables.names;
-  for (std::size_t i = 0; i < index.uniqueOf.size(); ++i) {
-    if (firstOccurrenceOf(index, index.uniqueOf[i]) != std::string_view::npos) {
-      item = ParsedItem{static_cast<int>(i), -1, -1, true};
-      return true;
+  int32_t first = -1;
+  for (int32_t pattern : index.found) {
+    const auto& rows = index.uniqueRowsOf[static_cast<std::size_t>(pattern)];
+    if (!rows.empty() && (first < 0 || rows.front() < first)) {
+      first = rows.front();
     }
   }
-  return false;
+  if (first < 0) return false;
+  item = ParsedItem{first, -1, -1, true};
+  return true;
+}
+
+// Fills index.rows with the base rows, in table order, that bear a name
+// found by the last findNames: a full name, and with `shortNames` a short
+// one too.
+void collectBaseRows(const NameIndex& index, bool shortNames) {
+  std::vector<int32_t>& rows = index.rows;
+  rows.clear();
+  for (int32_t pattern : index.found) {
+    const auto p = static_cast<std::size_t>(pattern);
+    rows.insert(rows.end(), index.fullRowsOf[p].begin(),
+                index.fullRowsOf[p].end());
+    if (shortNames) {
+      rows.insert(rows.end(), index.shortRowsOf[p].begin(),
+                  index.shortRowsOf[p].end());
+    }
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+}
+
+// The length of pattern `pattern`.
+std::size_t lengthOf(const NameIndex& index, int pattern) {
+  return static_cast<std::size_t>(
+      index.patternLength[static_cast<std::size_t>(pattern)]);
 }
 
 }  // namespace
@@ -114,23 +150,20 @@ bool parseItemName(const GameTables& tables, std::string& line,
                    ParsedItem& item, std::string& message) {
   lowerAscii(line);
   const std::string_view input = line;
-  if (matchWholeUnique(tables, input, item)) return true;
   const NameIndex& index = tables.names;
   findNames(index, input);
-  bool baseOccurred = false;
-  for (std::size_t i = 0; i < index.baseFullOf.size(); ++i) {
-    const int pattern = index.baseFullOf[i];
+  if (matchWholeUnique(tables, input, item)) return true;
+  collectBaseRows(index, false);
+  for (int32_t row : index.rows) {
+    const int pattern = index.baseFullOf[static_cast<std::size_t>(row)];
     const std::size_t pos = firstOccurrenceOf(index, pattern);
-    if (pos == std::string_view::npos) continue;
-    baseOccurred = true;
-    const std::size_t length =
-        static_cast<std::size_t>(index.patternLength[static_cast<std::size_t>(pattern)]);
-    if (matchAroundBase(tables, input, static_cast<int>(i), pos, length, item)) {
+    if (matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
+                        item)) {
       return true;
     }
   }
   if (matchUniqueAnywhere(tables, item)) return true;
-  message = baseOccurred ? kNoAffixMessage : kNoBaseItemMessage;
+  message = index.rows.empty() ? kNoBaseItemMessage : kNoAffixMessage;
   return false;
 }
 
@@ -140,35 +173,35 @@ bool parseShownName(const GameTables& tables, std::string& line,
   lowerAscii(line);
   candidates.clear();
   const std::string_view input = line;
+  const NameIndex& index = tables.names;
+  findNames(index, input);
   ParsedItem item;
   if (matchWholeUnique(tables, input, item)) {
     candidates.push_back(item);
     return true;
   }
-  const NameIndex& index = tables.names;
-  findNames(index, input);
+  collectBaseRows(index, true);
   bool baseOccurred = false;
   // Tries one of the names of base `row`; true when it gave a candidate.
-  auto tryName = [&](std::size_t row, int pattern) {
+  auto tryName = [&](int32_t row, int pattern) {
     const std::size_t pos = firstOccurrenceOf(index, pattern);
     if (pos == std::string_view::npos) return false;
     baseOccurred = true;
-    const std::size_t length =
-        static_cast<std::size_t>(index.patternLength[static_cast<std::size_t>(pattern)]);
-    if (!matchAroundBase(tables, input, static_cast<int>(row), pos, length,
+    if (!matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
                          item)) {
       return false;
     }
     candidates.push_back(item);
     return true;
   };
-  for (std::size_t i = 0; i < index.baseFullOf.size(); ++i) {
-    if (tables.baseItems[i].repeatsEarlierName) continue;
+  for (int32_t row : index.rows) {
+    const auto r = static_cast<std::size_t>(row);
+    if (tables.baseItems[r].repeatsEarlierName) continue;
     // The full name first; the short name only when that gives nothing.
-    const int full = index.baseFullOf[i];
-    const int shortName = index.baseShortOf[i];
-    if (tryName(i, full) || shortName == full) continue;
-    tryName(i, shortName);
+    const int full = index.baseFullOf[r];
+    const int shortName = index.baseShortOf[r];
+    if (tryName(row, full) || shortName == full) continue;
+    tryName(row, shortName);
   }
   if (!candidates.empty()) return true;
   if (matchUniqueAnywhere(tables, item)) {

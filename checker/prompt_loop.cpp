@@ -2,6 +2,7 @@
 #include "checker/prompt_loop.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <new>
 
@@ -11,13 +12,15 @@
 namespace {
 
 // Appends one answer to the log in one write and flushes it, so that no
-// answer is lost when the console is closed. A failure is reported once and
-// ends logging.
-void logAnswer(AnswerLog& log, const std::string& answer, std::FILE* out) {
+// answer is lost when the console is closed. A failure is reported once, on
+// `screen` behind the answer, and ends logging.
+void logAnswer(AnswerLog& log, const std::string& answer, std::string& screen) {
   if (!log.enabled) return;
   bool ok = writeCrLfText(log.file, answer) && std::fflush(log.file) == 0;
   if (ok) return;
-  printText(out, "\nunable to write " + log.path + "\n");
+  screen += "\nunable to write ";
+  screen += log.path;
+  screen += '\n';
   closeAnswerLog(log);
 }
 
@@ -84,7 +87,7 @@ TypedLine readTypedLine(LineSource& source, std::string& line) {
   return TypedLine::kLine;
 }
 
-void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
+void answerLine(CheckerRun& run, std::string& line) {
   // Everything below writes into storage kept from line to line, so that a
   // long batch of names makes no allocation per answer.
   std::vector<ParsedItem>& items = run.candidates;
@@ -96,8 +99,9 @@ void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
     items.resize(1);
     parsed = parseItemName(run.tables, line, items[0], message);
   }
+  std::string& screenText = run.screenText;
   if (!parsed) {
-    printText(out, message);
+    screenText += message;
     return;
   }
   std::string& logText = run.logText;
@@ -105,9 +109,10 @@ void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
   if (items.size() > 1) {
     // One shown name, several base items: each gets its whole answer.
     char count[24];
-    std::snprintf(count, sizeof count, "%zu", items.size());
+    char* countEnd =
+        std::to_chars(count, count + sizeof count, items.size()).ptr;
     logText += "\nThe game shows this name for ";
-    logText += count;
+    logText.append(count, static_cast<std::size_t>(countEnd - count));
     logText += " base items: ";
     for (std::size_t i = 0; i < items.size(); ++i) {
       if (i > 0) logText += ", ";
@@ -115,44 +120,53 @@ void answerLine(CheckerRun& run, std::string& line, std::FILE* out) {
                                           items[i].baseIndex)].name;
     }
     logText += ".\n";
-    printText(out, logText);
+    screenText += logText;
   }
   const ItemReport& report = run.evaluation.report;
   for (const ParsedItem& item : items) {
     evaluateRules(run.evaluation, run.tables, item);
     estimateDrop(run.evaluation, run.tables);
     buildReport(run.evaluation, run.config.gameVersion);
-    printText(out, report.results);
-    if (run.config.showItemInfo) printText(out, report.itemInfo);
-    if (run.config.showLocation) printText(out, report.locationInfo);
-    logText += report.results;
-    logText += report.itemInfo;
-    logText += report.locationInfo;
+    screenText += report.results;
+    if (run.config.showItemInfo) screenText += report.itemInfo;
+    if (run.config.showLocation) screenText += report.locationInfo;
+    if (run.log.enabled) {
+      logText += report.results;
+      logText += report.itemInfo;
+      logText += report.locationInfo;
+    }
   }
-  logAnswer(run.log, logText, out);
+  logAnswer(run.log, logText, screenText);
 }
 
 int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
   std::string line;
-  // A failed write to `out` ends the dialogue: nobody sees the answers.
-  while (std::ferror(out) == 0) {
-    printText(out, "\nWhat is the item you want ZOLT to check? "
-                   "(Type exit to close ZOLT)\nZOLT: ");
+  std::string& screen = run.screenText;
+  screen.clear();
+  for (;;) {
+    // The last answer and the next prompt go out in one write.
+    screen += "\nWhat is the item you want ZOLT to check? "
+              "(Type exit to close ZOLT)\nZOLT: ";
+    printText(out, screen);
+    screen.clear();
+    // A failed write to `out` ends the dialogue: nobody sees the answers.
+    if (std::ferror(out) != 0) break;
     const TypedLine typed = readTypedLine(source, line);
     if (typed == TypedLine::kTooLong) {
-      printText(out, kLineTooLongMessage);
+      screen += kLineTooLongMessage;
       if (source.ended) break;
       continue;
     }
     // The end of input ends the run as "exit" does.
     if (typed == TypedLine::kEnd || line == "exit") break;
     try {
-      answerLine(run, line, out);
+      answerLine(run, line);
     } catch (const std::bad_alloc&) {
-      printText(out, kLineTooLongMessage);
+      screen = kLineTooLongMessage;
     }
   }
-  printText(out, "\nThank-you for using ZOLT!\n");
+  screen += "\nThank-you for using ZOLT!\n";
+  printText(out, screen);
   std::fflush(out);
   closeAnswerLog(run.log);
   return 0;

@@ -35,9 +35,10 @@ enum class TypedLine {
 // skips it to its line end and returns kTooLong.
 TypedLine readTypedLine(LineSource& source, std::string& line);
 
-// Answers one typed line: the parser's message, or the answer's sections as
-// the switches say, and all three to the log.
-void answerLine(CheckerRun& run, std::string& line, std::FILE* out);
+// Answers one typed line: appends to run.screenText the parser's message,
+// or the answer's sections as the switches say, and writes all three to the
+// log.
+void answerLine(CheckerRun& run, std::string& line);
 
 // Prompts and answers until "exit" or the end of input, then prints the
 // farewell and closes the log. Stops reading as soon as a write to `out`

@@ -11,10 +11,18 @@
 
 namespace {
 
+// One piece: a string literal (its length known, no scan for its end), or
+// a text.
+template <std::size_t N>
+void appendPiece(std::string& out, const char (&literal)[N]) {
+  out.append(literal, N - 1);
+}
+void appendPiece(std::string& out, std::string_view text) { out.append(text); }
+
 // Appends every piece to `out`.
 template <typename... Pieces>
 void append(std::string& out, const Pieces&... pieces) {
-  (out.append(std::string_view(pieces)), ...);
+  (appendPiece(out, pieces), ...);
 }
 
 // Appends `value` in decimal, with a minus sign when negative.

@@ -30,8 +30,9 @@ struct CheckerRun {
   // The answer of one typed line: the base items the shown name stands
   // for, and what goes to the log; kept from line to line for their storage.
   std::vector<ParsedItem> candidates;
-  std::string message;  // a failed parse's
-  std::string logText;
+  std::string message;     // a failed parse's
+  std::string screenText;  // what the screen shows of the answer
+  std::string logText;     // what the log receives of it
 };
 
 constexpr const char* kCheckerConfigFile = "zolt.cfg";
