@@ -15,12 +15,51 @@ bool affixFits(const AffixEntry& affix, ItemClass baseClass) {
   return (affix.occursMask & classFitBit(baseClass)) != 0;
 }
 
+using RowRange = std::pair<std::size_t, std::size_t>;
+
+// The name lookups of one parse: many base rows can share a name, and so
+// the texts around it; each distinct text is looked up once.
+struct TextLookups {
+  std::string_view prefixText;
+  RowRange prefixRows{0, 0};
+  bool hasPrefix = false;
+  std::string_view suffixText;
+  RowRange suffixRows{0, 0};
+  RowRange spellRows{0, 0};
+  bool hasSuffix = false;
+};
+
+// The same text: the same bytes of the input (a cut at the same place).
+bool sameText(std::string_view a, std::string_view b) {
+  return a.data() == b.data() && a.size() == b.size();
+}
+
+RowRange prefixRowsOf(const GameTables& tables, std::string_view text,
+                      TextLookups& lookups) {
+  if (!lookups.hasPrefix || !sameText(lookups.prefixText, text)) {
+    lookups.prefixText = text;
+    lookups.prefixRows = tables.names.prefixes.rowsNamed(text);
+    lookups.hasPrefix = true;
+  }
+  return lookups.prefixRows;
+}
+
+void suffixRowsOf(const GameTables& tables, std::string_view text,
+                  TextLookups& lookups) {
+  if (!lookups.hasSuffix || !sameText(lookups.suffixText, text)) {
+    lookups.suffixText = text;
+    lookups.suffixRows = tables.names.suffixes.rowsNamed(text);
+    lookups.spellRows = tables.names.spells.rowsNamed(text);
+    lookups.hasSuffix = true;
+  }
+}
+
 // Returns the number of the prefix equal to `text`: the first such prefix
 // that may occur on `baseClass`, else the first such prefix; -1 if none.
 int matchPrefix(const GameTables& tables, std::string_view text,
-                ItemClass baseClass) {
+                ItemClass baseClass, TextLookups& lookups) {
   const NameList& list = tables.names.prefixes;
-  const auto [from, to] = list.rowsNamed(text);
+  const auto [from, to] = prefixRowsOf(tables, text, lookups);
   for (std::size_t i = from; i < to; ++i) {
     const int row = list.entries[i].second;
     if (affixFits(tables.prefixes[static_cast<std::size_t>(row)], baseClass)) {
@@ -35,10 +74,11 @@ int matchPrefix(const GameTables& tables, std::string_view text,
 // staves only, and never one with no staff level), else the first of all;
 // -1 if none.
 int matchSuffix(const GameTables& tables, std::string_view text,
-                ItemClass baseClass) {
+                ItemClass baseClass, TextLookups& lookups) {
   int first = -1;
+  suffixRowsOf(tables, text, lookups);
   const NameList& suffixes = tables.names.suffixes;
-  const auto [from, to] = suffixes.rowsNamed(text);
+  const auto [from, to] = lookups.suffixRows;
   for (std::size_t i = from; i < to; ++i) {
     const int row = suffixes.entries[i].second;
     if (affixFits(tables.suffixes[static_cast<std::size_t>(row)], baseClass)) {
@@ -47,7 +87,7 @@ int matchSuffix(const GameTables& tables, std::string_view text,
     if (first < 0) first = row;
   }
   const NameList& spells = tables.names.spells;
-  const auto [spellFrom, spellTo] = spells.rowsNamed(text);
+  const auto [spellFrom, spellTo] = lookups.spellRows;
   for (std::size_t i = spellFrom; i < spellTo; ++i) {
     const int row = spells.entries[i].second;
     if (baseClass == kClassStaff &&
@@ -64,12 +104,13 @@ int matchSuffix(const GameTables& tables, std::string_view text,
 // and suffix texts around it both match (or are absent).
 bool matchAroundBase(const GameTables& tables, std::string_view input,
                      int base, std::size_t pos, std::size_t nameLength,
-                     ParsedItem& item) {
+                     TextLookups& lookups, ParsedItem& item) {
   const BaseItemEntry& entry = tables.baseItems[static_cast<std::size_t>(base)];
   std::size_t end = pos + nameLength;
   int prefix = -1;
   if (pos > 0) {
-    prefix = matchPrefix(tables, input.substr(0, pos - 1), entry.itemClass);
+    prefix = matchPrefix(tables, input.substr(0, pos - 1), entry.itemClass,
+                         lookups);
     if (prefix < 0) return false;
   }
   int suffix = -1;
@@ -79,7 +120,7 @@ bool matchAroundBase(const GameTables& tables, std::string_view input,
     std::size_t start = end + kSuffixSeparatorLength;
     std::string_view text =
         start < input.size() ? input.substr(start) : std::string_view();
-    suffix = matchSuffix(tables, text, entry.itemClass);
+    suffix = matchSuffix(tables, text, entry.itemClass, lookups);
     if (suffix < 0) return false;
   }
   item = ParsedItem{base, prefix, suffix, false};
@@ -154,11 +195,12 @@ bool parseItemName(const GameTables& tables, std::string& line,
   findNames(index, input);
   if (matchWholeUnique(tables, input, item)) return true;
   collectBaseRows(index, false);
+  TextLookups lookups;
   for (int32_t row : index.rows) {
     const int pattern = index.baseFullOf[static_cast<std::size_t>(row)];
     const std::size_t pos = firstOccurrenceOf(index, pattern);
     if (matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
-                        item)) {
+                        lookups, item)) {
       return true;
     }
   }
@@ -181,6 +223,7 @@ bool parseShownName(const GameTables& tables, std::string& line,
     return true;
   }
   collectBaseRows(index, true);
+  TextLookups lookups;
   bool baseOccurred = false;
   // Tries one of the names of base `row`; true when it gave a candidate.
   auto tryName = [&](int32_t row, int pattern) {
@@ -188,7 +231,7 @@ bool parseShownName(const GameTables& tables, std::string& line,
     if (pos == std::string_view::npos) return false;
     baseOccurred = true;
     if (!matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
-                         item)) {
+                         lookups, item)) {
       return false;
     }
     candidates.push_back(item);
