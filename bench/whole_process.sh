@@ -104,12 +104,12 @@ row() {  # figure, ours ns, floor ns, peak kB
     printf "%-44s %10.2f ms %10.2f ms %7.2fx %9d kB", f, o / 1e6, l / 1e6, o / l, m }')")
 }
 
-# 1. Start-up to farewell against a minimal program.
+# 1. Start-up to farewell against a minimal program that prints the same
+# bytes, flushing after every dot as zolt does.
 sample "$work/once" "$work/plain" "$work/exit.txt" "$work/out_exit" "$bin/zolt"
-exit_bytes=$(stat -c %s "$work/out_exit")
 run_a() { sample "$work/a" "$work/plain" "$work/exit.txt" /dev/null "$bin/zolt"; }
 run_b() { sample "$work/b" "$work/plain" "$work/exit.txt" /dev/null \
-            "$bin/bench/minimal_program" zolt.cfg "$exit_bytes"; }
+            "$bin/bench/minimal_program" zolt.cfg "$work/out_exit"; }
 pair
 start_ns=$(median "$work/a" 1)
 minimal_ns=$(median "$work/b" 1)

@@ -52,10 +52,10 @@ void parseConfigText(std::string_view text, int lineCount, Config& config) {
   config.gameExePath.assign(withoutLineEnd(takeLine(text, pos)));
   if (lineCount < kCheckerConfigLines) return;
   // The screen switches are off only for the digit 0.
-  if (switchCharacter(takeLine(text, pos)) == '0') config.showItemInfo = false;
-  if (switchCharacter(takeLine(text, pos)) == '0') config.showLocation = false;
+  config.showItemInfo = switchCharacter(takeLine(text, pos)) != '0';
+  config.showLocation = switchCharacter(takeLine(text, pos)) != '0';
   // The shown-names switch is on only for the digit 1.
-  if (switchCharacter(takeLine(text, pos)) == '1') config.matchShownNames = true;
+  config.matchShownNames = switchCharacter(takeLine(text, pos)) == '1';
 }
 
 bool readConfig(Config& config, const std::string& fileName, int lineCount) {

@@ -27,8 +27,21 @@ constexpr VersionProfile kHellfire101Profile = {
     .spellRows = 52,
 };
 
-// v1.07 and v1.09 share their row counts.
-constexpr VersionProfile kDiablo107Profile = {
+// The row counts that v1.07 and v1.09 share, added to `p`.
+constexpr VersionProfile withDiabloRows(VersionProfile p) {
+  p.prefixRows = 83;
+  p.firstSuffixRecord = 84;
+  p.suffixRows = 95;
+  p.checkerItemRows = 155;
+  p.dumperItemRows = 156;  // the last row repeats an earlier base item
+  p.uniqueItemRows = 90;
+  p.monsterRows = 112;
+  p.bossRows = 97;
+  p.spellRows = 37;
+  return p;
+}
+
+constexpr VersionProfile kDiablo107Profile = withDiabloRows({
     .prefixTableOffset = 0x7AAF8,
     .itemTableOffset = 0x8E448,
     .uniqueItemTableOffset = 0x7CCB8,
@@ -40,18 +53,9 @@ constexpr VersionProfile kDiablo107Profile = {
     .imageBaseDelta = 0x402200,
     .nightmareBonusOffset = 0,
     .hellBonusOffset = 0,
-    .prefixRows = 83,
-    .firstSuffixRecord = 84,
-    .suffixRows = 95,
-    .checkerItemRows = 155,
-    .dumperItemRows = 156,
-    .uniqueItemRows = 90,
-    .monsterRows = 112,
-    .bossRows = 97,
-    .spellRows = 37,
-};
+});
 
-constexpr VersionProfile kDiablo109Profile = {
+constexpr VersionProfile kDiablo109Profile = withDiabloRows({
     .prefixTableOffset = 0x79AA8,
     .itemTableOffset = 0x8D408,
     .uniqueItemTableOffset = 0x7BC68,
@@ -63,16 +67,7 @@ constexpr VersionProfile kDiablo109Profile = {
     .imageBaseDelta = 0x402200,
     .nightmareBonusOffset = 0x30D46,
     .hellBonusOffset = 0x30DE5,
-    .prefixRows = 83,
-    .firstSuffixRecord = 84,
-    .suffixRows = 95,
-    .checkerItemRows = 155,
-    .dumperItemRows = 156,
-    .uniqueItemRows = 90,
-    .monsterRows = 112,
-    .bossRows = 97,
-    .spellRows = 37,
-};
+});
 
 }  // namespace
 
