@@ -89,55 +89,80 @@ void buildAutomaton(NameIndex& index, const std::vector<std::string>& names) {
   }
   const int width = symbols + 1;
   index.symbolCount = width;
+  // The trie first, its edges in lists per state; the dense rows after,
+  // each the copy of its failure state's row with its own edges over it.
+  struct Edge {
+    int32_t nextEdge;  // the parent's next edge, or -1
+    int32_t symbol;
+    int32_t child;
+  };
+  std::vector<Edge> edges;
+  std::vector<int32_t> firstEdge;
+  std::size_t totalLength = 0;
+  for (const std::string& name : names) totalLength += name.size();
+  edges.reserve(totalLength);
+  firstEdge.reserve(totalLength + 1);
+  index.patternAt.reserve(totalLength + 1);
   auto addState = [&]() {
-    index.next.insert(index.next.end(), static_cast<std::size_t>(width), -1);
+    firstEdge.push_back(-1);
     index.patternAt.push_back(-1);
-    index.outputLink.push_back(-1);
-    return static_cast<int32_t>(index.patternAt.size() - 1);
+    return static_cast<int32_t>(firstEdge.size() - 1);
+  };
+  auto childOf = [&](int32_t state, int32_t symbol) {
+    for (int32_t e = firstEdge[static_cast<std::size_t>(state)]; e >= 0;
+         e = edges[static_cast<std::size_t>(e)].nextEdge) {
+      if (edges[static_cast<std::size_t>(e)].symbol == symbol) {
+        return edges[static_cast<std::size_t>(e)].child;
+      }
+    }
+    return -1;
   };
   addState();  // the root
   for (std::size_t p = 0; p < names.size(); ++p) {
     int32_t state = 0;
     for (char c : names[p]) {
-      const std::size_t at = static_cast<std::size_t>(state) * width +
-                             index.symbolOf[static_cast<unsigned char>(c)];
-      if (index.next[at] < 0) {
-        const int32_t fresh = addState();
-        index.next[at] = fresh;
+      const int32_t symbol = index.symbolOf[static_cast<unsigned char>(c)];
+      int32_t child = childOf(state, symbol);
+      if (child < 0) {
+        child = addState();
+        edges.push_back(
+            {firstEdge[static_cast<std::size_t>(state)], symbol, child});
+        firstEdge[static_cast<std::size_t>(state)] =
+            static_cast<int32_t>(edges.size() - 1);
       }
-      state = index.next[at];
+      state = child;
     }
     index.patternAt[static_cast<std::size_t>(state)] = static_cast<int32_t>(p);
   }
-  // Breadth first: each state's failure link is known before its children
-  // need it, and missing transitions follow the failure link.
-  std::vector<int32_t> fail(index.patternAt.size(), 0);
+  const std::size_t states = firstEdge.size();
+  const auto w = static_cast<std::size_t>(width);
+  index.next.assign(states * w, 0);  // the root's missing edges lead home
+  index.outputLink.assign(states, -1);
+  std::vector<int32_t> fail(states, 0);
   std::vector<int32_t> queue;
-  for (int c = 0; c < width; ++c) {
-    int32_t& to = index.next[static_cast<std::size_t>(c)];
-    if (to < 0) {
-      to = 0;
-    } else {
-      queue.push_back(to);
-    }
-  }
+  queue.reserve(states);
+  // Breadth first: a state's failure state is shallower, so its row is
+  // complete before the state's own row is made from it.
+  queue.push_back(0);
   for (std::size_t head = 0; head < queue.size(); ++head) {
-    const int32_t state = queue[head];
-    const int32_t f = fail[static_cast<std::size_t>(state)];
-    index.outputLink[static_cast<std::size_t>(state)] =
-        index.patternAt[static_cast<std::size_t>(f)] >= 0
-            ? f
-            : index.outputLink[static_cast<std::size_t>(f)];
-    for (int c = 0; c < width; ++c) {
-      const std::size_t at = static_cast<std::size_t>(state) * width + c;
-      const int32_t viaFail =
-          index.next[static_cast<std::size_t>(f) * width + c];
-      if (index.next[at] < 0) {
-        index.next[at] = viaFail;
-      } else {
-        fail[static_cast<std::size_t>(index.next[at])] = viaFail;
-        queue.push_back(index.next[at]);
-      }
+    const auto state = static_cast<std::size_t>(queue[head]);
+    const auto f = static_cast<std::size_t>(fail[state]);
+    int32_t* row = index.next.data() + state * w;
+    const int32_t* failRow = index.next.data() + f * w;
+    if (state != 0) {
+      std::copy(failRow, failRow + w, row);
+      index.outputLink[state] =
+          index.patternAt[f] >= 0 ? static_cast<int32_t>(f)
+                                  : index.outputLink[f];
+    }
+    for (int32_t e = firstEdge[state]; e >= 0;
+         e = edges[static_cast<std::size_t>(e)].nextEdge) {
+      const Edge& edge = edges[static_cast<std::size_t>(e)];
+      const auto symbol = static_cast<std::size_t>(edge.symbol);
+      fail[static_cast<std::size_t>(edge.child)] =
+          state == 0 ? 0 : failRow[symbol];
+      row[symbol] = edge.child;
+      queue.push_back(edge.child);
     }
   }
 }

@@ -21,6 +21,21 @@ void fillWindow(GameExeReader& reader, ReadWindow& window, int64_t offset) {
   if (!reader.file) reader.file.clear();
 }
 
+// The window that holds `offset` (inside the file), fetched when no window
+// holds it yet.
+const ReadWindow& windowAt(GameExeReader& reader, int64_t offset) {
+  for (const ReadWindow& window : reader.windows) {
+    if (window.start >= 0 && offset >= window.start &&
+        offset < window.start + window.length) {
+      return window;
+    }
+  }
+  ReadWindow& window = reader.windows[reader.nextWindow];
+  reader.nextWindow = (reader.nextWindow + 1) % reader.windows.size();
+  fillWindow(reader, window, offset);
+  return window;
+}
+
 }  // namespace
 
 bool openGameExe(GameExeReader& reader, const std::string& path,
@@ -51,15 +66,7 @@ bool openGameExe(GameExeReader& reader, const std::string& path,
 
 int readByteAt(GameExeReader& reader, int64_t offset) {
   if (offset < 0 || offset >= reader.fileSize) return 0;
-  for (ReadWindow& window : reader.windows) {
-    if (window.start >= 0 && offset >= window.start &&
-        offset < window.start + window.length) {
-      return window.bytes[static_cast<std::size_t>(offset - window.start)];
-    }
-  }
-  ReadWindow& window = reader.windows[reader.nextWindow];
-  reader.nextWindow = (reader.nextWindow + 1) % reader.windows.size();
-  fillWindow(reader, window, offset);
+  const ReadWindow& window = windowAt(reader, offset);
   return window.bytes[static_cast<std::size_t>(offset - window.start)];
 }
 
@@ -85,13 +92,22 @@ int64_t toFileOffset(const GameExeReader& reader, uint32_t storedPointer) {
 
 std::string readNameAt(GameExeReader& reader, int64_t pointerFieldOffset) {
   int64_t at = toFileOffset(reader, readUint32At(reader, pointerFieldOffset));
-  std::string name;
-  if (at < 0) return name;
-  for (int i = 0; i < kMaxNameLength && at + i < reader.fileSize; ++i) {
-    char c = static_cast<char>(readByteAt(reader, at + i));
-    if (c == '\0') break;
-    name += c;
-    if (c == '\n') break;
+  if (at < 0 || at >= reader.fileSize) return std::string();
+  const int64_t limit = std::min<int64_t>(kMaxNameLength, reader.fileSize - at);
+  char name[kMaxNameLength];
+  int64_t length = 0;
+  // A window at a time: a name seldom crosses the end of one.
+  while (length < limit) {
+    const ReadWindow& window = windowAt(reader, at + length);
+    const int64_t from = at + length - window.start;
+    const int64_t count = std::min(limit - length, window.length - from);
+    for (int64_t i = 0; i < count; ++i) {
+      const char c = static_cast<char>(
+          window.bytes[static_cast<std::size_t>(from + i)]);
+      if (c == '\0') return std::string(name, static_cast<std::size_t>(length));
+      name[length++] = c;
+      if (c == '\n') return std::string(name, static_cast<std::size_t>(length));
+    }
   }
-  return name;
+  return std::string(name, static_cast<std::size_t>(length));
 }
