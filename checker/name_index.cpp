@@ -1,4 +1,4 @@
-// name_index.cpp: the automaton over the searched names and the sorted
+// name_index.cpp: the automaton over the searched names and the hashed
 // lists of the compared ones.
 #include "checker/name_index.h"
 
@@ -221,7 +221,6 @@ void buildNameIndex(GameTables& tables) {
   index.prefixes = nameListOf(tables.prefixes);
   index.suffixes = nameListOf(tables.suffixes);
   index.spells = nameListOf(tables.spells);
-  index.built = true;
   tables.names = std::move(index);
 }
 

@@ -4,7 +4,7 @@
 //
 // The base items' full and short names and the unique items' names are
 // found all at once by an Aho-Corasick automaton; the affix and spell names,
-// which are compared whole with a cut text, are looked up in sorted lists.
+// which are compared whole with a cut text, are looked up in hash tables.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +26,6 @@ struct NameList {
 };
 
 struct NameIndex {
-  bool built = false;
   // The automaton: one row of `symbolCount` transitions per state, state 0
   // the root; bytes that occur in no name share the last symbol.
   int symbolCount = 1;
