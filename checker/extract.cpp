@@ -93,8 +93,11 @@ OccursMask classFitBit(ItemClass itemClass) {
 }
 
 void lowerAscii(std::string& text) {
+  // Without a branch per byte, so that the compiler can do many at once.
   for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const auto byte = static_cast<unsigned char>(c);
+    const bool capital = static_cast<unsigned char>(byte - 'A') < 26;
+    c = static_cast<char>(byte | (capital ? 0x20 : 0));
   }
 }
 

@@ -195,6 +195,13 @@ void buildNameIndex(GameTables& tables) {
   for (const std::string& name : patterns.names) {
     index.patternLength.push_back(static_cast<int32_t>(name.size()));
   }
+  // Per state, the first state of its suffix chain that ends a name.
+  index.firstOutput.resize(index.patternAt.size());
+  for (std::size_t state = 0; state < index.patternAt.size(); ++state) {
+    index.firstOutput[state] = index.patternAt[state] >= 0
+                                   ? static_cast<int32_t>(state)
+                                   : index.outputLink[state];
+  }
   index.seenStamp.assign(patterns.names.size(), 0);
   index.firstEnd.assign(patterns.names.size(), 0);
   const std::size_t count = patterns.names.size();
@@ -237,9 +244,7 @@ void findNames(const NameIndex& index, std::string_view input) {
     const unsigned char byte = static_cast<unsigned char>(input[i]);
     state = index.next[static_cast<std::size_t>(state) * width +
                        index.symbolOf[byte]];
-    int32_t ending = index.patternAt[static_cast<std::size_t>(state)] >= 0
-                         ? state
-                         : index.outputLink[static_cast<std::size_t>(state)];
+    int32_t ending = index.firstOutput[static_cast<std::size_t>(state)];
     // A name seen before was seen with every shorter name that ends it, so
     // the chain stops at the first name already seen.
     for (; ending >= 0;

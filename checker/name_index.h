@@ -34,6 +34,8 @@ struct NameIndex {
   std::vector<int32_t> patternAt;   // the name ending in a state, or -1
   std::vector<int32_t> outputLink;  // the next state on the suffix chain
                                     // that ends a name, or -1
+  std::vector<int32_t> firstOutput;  // the state itself when it ends a
+                                     // name, else its outputLink
   std::vector<int32_t> patternLength;
   // The distinct names; what each stands for.
   std::vector<int32_t> baseFullOf;    // per base item: its full name's

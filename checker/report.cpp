@@ -27,6 +27,16 @@ void append(std::string& out, const Pieces&... pieces) {
 
 // Appends `value` in decimal, with a minus sign when negative.
 void appendInt(std::string& out, int value) {
+  if (value >= 0 && value < 10) {  // most qlvls and levels: one or two digits
+    out += static_cast<char>('0' + value);
+    return;
+  }
+  if (value >= 10 && value < 100) {
+    const char digits[2] = {static_cast<char>('0' + value / 10),
+                            static_cast<char>('0' + value % 10)};
+    out.append(digits, 2);
+    return;
+  }
   char digits[16];
   auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
   out.append(digits, end);
