@@ -58,9 +58,7 @@ void estimateDrop(Evaluation& e, const GameTables& tables) {
   e.mlvlBound = ownQlvlOnly ? kNoMlvlBound : bound;
   if (e.requiredMlvl < 0) return;
   e.earliestLevel =
-      tables.dropLevels.built
-          ? earliestLevelBetween(tables.dropLevels, e.requiredMlvl, e.mlvlBound)
-          : findEarliestLevel(tables, e.requiredMlvl, e.mlvlBound);
+      earliestLevelBetween(tables.dropLevels, e.requiredMlvl, e.mlvlBound);
   if (e.earliestLevel < 0) e.requiredMlvl = -1;
 }
 

@@ -32,7 +32,6 @@ void buildDropLevelIndex(GameTables& tables) {
     }
     index.minima.push_back(whole);
   }
-  index.built = true;
   tables.dropLevels = std::move(index);
 }
 
@@ -40,7 +39,7 @@ int earliestLevelBetween(const DropLevelIndex& index, int lowMlvl,
                          int highMlvl) {
   const int low = std::max(lowMlvl, 0);
   const int high = std::min(highMlvl, DropLevelIndex::kMlvls - 1);
-  if (low > high) return -1;
+  if (low > high || index.minima.empty()) return -1;
   const auto count = static_cast<unsigned>(high - low + 1);
   const int k = std::bit_width(count) - 1;  // the largest 2^k <= count
   const auto& row = index.minima[static_cast<std::size_t>(k)];

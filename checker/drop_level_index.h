@@ -12,7 +12,6 @@ struct GameTables;
 struct DropLevelIndex {
   // Every mlvl a table can hold: a monster's byte, a boss's byte plus 4.
   static constexpr int kMlvls = 260;
-  bool built = false;
   // minima[k][m]: the earliest level among mlvls m to m + 2^k - 1; kNone
   // when no available monster or boss has one of them.
   std::vector<std::array<int, kMlvls>> minima;
@@ -23,6 +22,7 @@ struct DropLevelIndex {
 void buildDropLevelIndex(GameTables& tables);
 
 // The earliest level on which an available monster or boss whose mlvl lies
-// from `lowMlvl` to `highMlvl` lives; -1 when there is none.
+// from `lowMlvl` to `highMlvl` lives; -1 when there is none, and always
+// before the index is built (empty tables).
 int earliestLevelBetween(const DropLevelIndex& index, int lowMlvl,
                          int highMlvl);

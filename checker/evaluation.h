@@ -82,15 +82,21 @@ void estimateDrop(Evaluation& evaluation, const GameTables& tables);
 
 // Returns the earliest dungeon level on which an available monster or boss
 // whose mlvl lies from `requiredMlvl` to `mlvlBound` lives; -1 when there is
-// none. A scan of the tables: estimateDrop asks tables.dropLevels instead
-// once it is built, for the same answer.
+// none. A scan of the tables, for reference: estimateDrop asks
+// tables.dropLevels, which gives the same answer.
 int findEarliestLevel(const GameTables& tables, int requiredMlvl,
                       int mlvlBound);
 
 // Writes the three sections of evaluation.report.
 void buildReport(Evaluation& evaluation, GameVersion gameVersion);
 
-// Runs evaluateRules, estimateDrop and buildReport, and returns a copy of the
-// report.
+// Runs evaluateRules, estimateDrop and buildReport, and returns
+// evaluation.report, valid until the next evaluation.
+const ItemReport& evaluateItemInPlace(Evaluation& evaluation,
+                                      const GameTables& tables,
+                                      GameVersion gameVersion,
+                                      const ParsedItem& item);
+
+// The same, returning a copy of the report.
 ItemReport evaluateItem(Evaluation& evaluation, const GameTables& tables,
                         GameVersion gameVersion, const ParsedItem& item);

@@ -127,15 +127,6 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  entry.shortName = lowered(record.shortName);
                  return entry;
                });
-  for (std::size_t i = 0; i < tables.baseItems.size(); ++i) {
-    BaseItemEntry& base = tables.baseItems[i];
-    for (std::size_t j = 0; j < i && !base.name.empty(); ++j) {
-      if (tables.baseItems[j].name == base.name) {
-        base.repeatsEarlierName = true;
-        break;
-      }
-    }
-  }
   extractTable(progress, "\nextracting unique item data: ",
                layout.uniqueItems, tables.uniqueItems, [&](int, int64_t r) {
                  UniqueItemRecord record = readUniqueItemRecord(reader, r);

@@ -259,6 +259,12 @@ void findNames(const NameIndex& index, std::string_view input) {
   }
 }
 
+bool repeatsEarlierName(const NameIndex& index, int row) {
+  const int pattern = index.baseFullOf[static_cast<std::size_t>(row)];
+  return pattern >= 0 &&
+         index.fullRowsOf[static_cast<std::size_t>(pattern)].front() != row;
+}
+
 std::size_t firstOccurrenceOf(const NameIndex& index, int pattern) {
   if (pattern < 0) return std::string_view::npos;
   const auto p = static_cast<std::size_t>(pattern);

@@ -67,6 +67,10 @@ void buildNameIndex(GameTables& tables);
 // the result with firstOccurrenceOf.
 void findNames(const NameIndex& index, std::string_view input);
 
+// True when an earlier base item row has the same (non-empty) full name as
+// row `row`.
+bool repeatsEarlierName(const NameIndex& index, int row);
+
 // Where pattern `pattern` first occurs in the input of the last findNames:
 // its start offset, or npos when it does not occur (or is -1).
 std::size_t firstOccurrenceOf(const NameIndex& index, int pattern);

@@ -239,7 +239,7 @@ bool parseShownName(const GameTables& tables, std::string& line,
   };
   for (int32_t row : index.rows) {
     const auto r = static_cast<std::size_t>(row);
-    if (tables.baseItems[r].repeatsEarlierName) continue;
+    if (repeatsEarlierName(index, row)) continue;
     // The full name first; the short name only when that gives nothing.
     const int full = index.baseFullOf[r];
     const int shortName = index.baseShortOf[r];

@@ -131,7 +131,9 @@ TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
   int checked = 0;
   for (int b = 0; b < static_cast<int>(tables.baseItems.size()); ++b) {
     const BaseItemEntry& base = tables.baseItems[b];
-    if (base.repeatsEarlierName || base.itemClass == kClassOther) continue;
+    if (repeatsEarlierName(tables.names, b) || base.itemClass == kClassOther) {
+      continue;
+    }
     auto firstFitting = [&](const std::vector<AffixEntry>& affixes) {
       for (int i = 0; i < static_cast<int>(affixes.size()); ++i) {
         if (fits(affixes[i], base.itemClass)) return i;

@@ -60,6 +60,22 @@ bool takeThroughLineFeed(LineSource& source, std::string* line) {
   }
 }
 
+// The line that opens the answers to a name several base items show: how
+// many and their full names.
+void appendCandidateLine(std::string& out, const GameTables& tables,
+                         const std::vector<ParsedItem>& items) {
+  char count[24];
+  char* countEnd = std::to_chars(count, count + sizeof count, items.size()).ptr;
+  out += "\nThe game shows this name for ";
+  out.append(count, static_cast<std::size_t>(countEnd - count));
+  out += " base items: ";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) out += ", ";
+    out += tables.baseItems[static_cast<std::size_t>(items[i].baseIndex)].name;
+  }
+  out += ".\n";
+}
+
 }  // namespace
 
 TypedLine readTypedLine(LineSource& source, std::string& line) {
@@ -107,26 +123,13 @@ void answerLine(CheckerRun& run, std::string& line) {
   std::string& logText = run.logText;
   logText.clear();
   if (items.size() > 1) {
-    // One shown name, several base items: each gets its whole answer.
-    char count[24];
-    char* countEnd =
-        std::to_chars(count, count + sizeof count, items.size()).ptr;
-    logText += "\nThe game shows this name for ";
-    logText.append(count, static_cast<std::size_t>(countEnd - count));
-    logText += " base items: ";
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (i > 0) logText += ", ";
-      logText += run.tables.baseItems[static_cast<std::size_t>(
-                                          items[i].baseIndex)].name;
-    }
-    logText += ".\n";
-    screenText += logText;
+    const std::size_t start = screenText.size();
+    appendCandidateLine(screenText, run.tables, items);
+    if (run.log.enabled) logText.append(screenText, start);
   }
-  const ItemReport& report = run.evaluation.report;
   for (const ParsedItem& item : items) {
-    evaluateRules(run.evaluation, run.tables, item);
-    estimateDrop(run.evaluation, run.tables);
-    buildReport(run.evaluation, run.config.gameVersion);
+    const ItemReport& report = evaluateItemInPlace(
+        run.evaluation, run.tables, run.config.gameVersion, item);
     screenText += report.results;
     if (run.config.showItemInfo) screenText += report.itemInfo;
     if (run.config.showLocation) screenText += report.locationInfo;

@@ -125,10 +125,16 @@ void buildReport(Evaluation& e, GameVersion gameVersion) {
   writeLocationInfo(e.report.locationInfo, e, gameVersion);
 }
 
-ItemReport evaluateItem(Evaluation& e, const GameTables& tables,
-                        GameVersion gameVersion, const ParsedItem& item) {
+const ItemReport& evaluateItemInPlace(Evaluation& e, const GameTables& tables,
+                                      GameVersion gameVersion,
+                                      const ParsedItem& item) {
   evaluateRules(e, tables, item);
   estimateDrop(e, tables);
   buildReport(e, gameVersion);
   return e.report;
+}
+
+ItemReport evaluateItem(Evaluation& e, const GameTables& tables,
+                        GameVersion gameVersion, const ParsedItem& item) {
+  return evaluateItemInPlace(e, tables, gameVersion, item);
 }

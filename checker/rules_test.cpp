@@ -99,6 +99,7 @@ GameTables everyMlvl() {
   for (int mlvl = 1; mlvl <= 70; ++mlvl) {
     tables.monsters.push_back({"m", mlvl, 1, 1});
   }
+  buildDropLevelIndex(tables);
   return tables;
 }
 

@@ -50,8 +50,6 @@ struct BaseItemEntry {
   int qlvl = 0;
   ItemClass itemClass = kClassOther;
   std::string shortName;  // shown where the full name is too wide
-  // An earlier row has the same, non-empty, full name.
-  bool repeatsEarlierName = false;
 };
 
 struct UniqueItemEntry {
