@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "checker/evaluation.h"
+#include "checker/answer.h"
+#include "checker/extract.h"
 #include "checker/parser.h"
 #include "checker/tables.h"
 #include "dumper/rows.h"
@@ -51,7 +52,7 @@ void BM_ExtractTables(benchmark::State& state) {
   for (auto _ : state) {
     GameTables tables;
     benchmark::DoNotOptimize(
-        extractGameTables(config, profile, tables, nullSink()));
+        extractGameTables(config, profile, nullSink(), &tables));
   }
 }
 BENCHMARK(BM_ExtractTables)->Unit(benchmark::kMillisecond);
@@ -60,18 +61,19 @@ void BM_AnswerTypedName(benchmark::State& state) {
   Config config;
   config.gameExePath = sampleFile();
   static GameTables tables;
-  extractGameTables(config, selectVersionProfile(kDiablo109), tables,
-                    nullSink());
-  static Evaluation evaluation;
+  extractGameTables(config, selectVersionProfile(kDiablo109), nullSink(),
+                    &tables);
+  NameScan scan;
+  ItemReport report;
   std::size_t next = 0;
   for (auto _ : state) {
     std::string line = kNames[next];
     next = (next + 1) % kNames.size();
     ParsedItem item;
-    std::string message;
-    if (parseItemName(tables, line, item, message)) {
-      benchmark::DoNotOptimize(
-          evaluateItem(evaluation, tables, kDiablo109, item));
+    std::string_view message;
+    if (parseItemName(tables, &line, &scan, &item, &message)) {
+      evaluateItem(tables, kDiablo109, item, &report);
+      benchmark::DoNotOptimize(report);
     }
   }
   state.SetItemsProcessed(state.iterations());
@@ -84,9 +86,10 @@ void BM_ItemReport(benchmark::State& state) {
   openGameExe(reader, sampleFile(), p.imageBaseDelta);
   for (auto _ : state) {
     std::string text = itemReportHeading(sampleFile());
-    walkTable(tableLayoutOf(p).dumperItems, [&](int, int64_t r) {
-      writeItemRow(readItemRecord(reader, r), text);
-    });
+    const TableSpan items = tableLayoutOf(p).dumperItems;
+    for (int row = 0; row < items.rows; ++row) {
+      writeItemRow(readItemRecord(reader, items, row), &text);
+    }
     benchmark::DoNotOptimize(text);
   }
 }

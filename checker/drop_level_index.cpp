@@ -6,7 +6,7 @@
 
 #include "checker/tables.h"
 
-void buildDropLevelIndex(GameTables& tables) {
+DropLevelIndex buildDropLevelIndex(const GameTables& tables) {
   constexpr int n = DropLevelIndex::kMlvls;
   DropLevelIndex index;
   std::array<int, n> level;
@@ -32,7 +32,7 @@ void buildDropLevelIndex(GameTables& tables) {
     }
     index.minima.push_back(whole);
   }
-  tables.dropLevels = std::move(index);
+  return index;
 }
 
 int earliestLevelBetween(const DropLevelIndex& index, int lowMlvl,

@@ -19,7 +19,7 @@ struct DropLevelIndex {
 };
 
 // Builds the index from the monsters and bosses of `tables`.
-void buildDropLevelIndex(GameTables& tables);
+DropLevelIndex buildDropLevelIndex(const GameTables& tables);
 
 // The earliest level on which an available monster or boss whose mlvl lies
 // from `lowMlvl` to `highMlvl` lives; -1 when there is none, and always

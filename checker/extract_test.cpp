@@ -1,6 +1,7 @@
 // extract_test.cpp: what the checker keeps of each table, and its progress.
 #include <gtest/gtest.h>
 
+#include "checker/extract.h"
 #include "checker/tables.h"
 #include "tests/checker_world.h"
 #include "tests/test_files.h"
@@ -22,11 +23,13 @@ TEST(ExtractTest, EntriesFollowTheirRecords) {
   EXPECT_EQ(3, odd.qlvl);
   EXPECT_EQ(9, odd.comboGroup);
   // 0x11: bow and jewelry; 0x12: nothing; 0x01: shield.
-  EXPECT_EQ(kOccursBow | kOccursJewelry | kOccursShield, odd.occursMask);
+  EXPECT_EQ(classFitBit(ItemClass::kBow) | classFitBit(ItemClass::kJewelry) |
+                classFitBit(ItemClass::kShield),
+            odd.occursMask);
   EXPECT_EQ("the hawk", t.suffixes[0].name);
-  EXPECT_EQ(kClassOther, t.baseItems[8].itemClass);  // type 11
-  EXPECT_EQ(kClassWeapon, t.baseItems[0].itemClass);
-  EXPECT_EQ(kClassStaff, t.baseItems[3].itemClass);
+  EXPECT_EQ(ItemClass::kOther, t.baseItems[8].itemClass);  // type 11
+  EXPECT_EQ(ItemClass::kWeapon, t.baseItems[0].itemClass);
+  EXPECT_EQ(ItemClass::kStaff, t.baseItems[3].itemClass);
   EXPECT_EQ(4, t.baseItems[8].qlvl);
   EXPECT_EQ(30, t.uniqueItems[0].qlvl);
 
@@ -66,8 +69,8 @@ TEST(ExtractTest, ProgressShowsADotPerEntry) {
   config.gameExePath = dir.file("game.exe");
   GameTables tables;
   std::FILE* out = std::tmpfile();
-  ASSERT_TRUE(extractGameTables(config, selectVersionProfile(kDiablo109),
-                                tables, out));
+  ASSERT_TRUE(extractGameTables(config, selectVersionProfile(kDiablo109), out,
+                                &tables));
   std::rewind(out);
   std::string progress;
   for (int c; (c = std::fgetc(out)) != EOF;) progress += static_cast<char>(c);
@@ -82,7 +85,7 @@ TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {
   GameTables tables;
   std::FILE* out = std::tmpfile();
   EXPECT_FALSE(extractGameTables(config, selectVersionProfile(kDiablo109),
-                                 tables, out));
+                                 out, &tables));
   EXPECT_EQ(0L, std::ftell(out));
   std::fclose(out);
   EXPECT_TRUE(tables.prefixes.empty());
@@ -115,7 +118,7 @@ TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
 
 TEST(ExtractTest, RowCountsAndShortNamesPerRelease) {
   for (GameVersion version : {kHellfire101, kDiablo107, kDiablo109}) {
-    SCOPED_TRACE(version);
+    SCOPED_TRACE(static_cast<int>(version));
     const VersionProfile p = selectVersionProfile(version);
     GameFileRows rows;
     rows.version = version;

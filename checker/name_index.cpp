@@ -181,7 +181,7 @@ std::pair<std::size_t, std::size_t> NameList::rowsNamed(
   return {0, 0};
 }
 
-void buildNameIndex(GameTables& tables) {
+NameIndex buildNameIndex(const GameTables& tables) {
   NameIndex index;
   PatternSet patterns;
   for (const BaseItemEntry& base : tables.baseItems) {
@@ -202,8 +202,6 @@ void buildNameIndex(GameTables& tables) {
                                    ? static_cast<int32_t>(state)
                                    : index.outputLink[state];
   }
-  index.seenStamp.assign(patterns.names.size(), 0);
-  index.firstEnd.assign(patterns.names.size(), 0);
   const std::size_t count = patterns.names.size();
   index.fullRowsOf.assign(count, {});
   index.shortRowsOf.assign(count, {});
@@ -228,14 +226,21 @@ void buildNameIndex(GameTables& tables) {
   index.prefixes = nameListOf(tables.prefixes);
   index.suffixes = nameListOf(tables.suffixes);
   index.spells = nameListOf(tables.spells);
-  tables.names = std::move(index);
+  return index;
 }
 
-void findNames(const NameIndex& index, std::string_view input) {
-  index.found.clear();
-  if (++index.stamp == 0) {  // the stamps wrapped: forget them all
-    std::fill(index.seenStamp.begin(), index.seenStamp.end(), 0);
-    index.stamp = 1;
+void findNames(const NameIndex& index, std::string_view input,
+               NameScan* scan) {
+  scan->found.clear();
+  const std::size_t patterns = index.patternLength.size();
+  if (scan->seenStamp.size() != patterns) {  // a scan new to this index
+    scan->seenStamp.assign(patterns, 0);
+    scan->firstEnd.assign(patterns, 0);
+    scan->stamp = 0;
+  }
+  if (++scan->stamp == 0) {  // the stamps wrapped: forget them all
+    std::fill(scan->seenStamp.begin(), scan->seenStamp.end(), 0);
+    scan->stamp = 1;
   }
   if (index.patternLength.empty()) return;
   const std::size_t width = static_cast<std::size_t>(index.symbolCount);
@@ -251,10 +256,10 @@ void findNames(const NameIndex& index, std::string_view input) {
          ending = index.outputLink[static_cast<std::size_t>(ending)]) {
       const auto p = static_cast<std::size_t>(
           index.patternAt[static_cast<std::size_t>(ending)]);
-      if (index.seenStamp[p] == index.stamp) break;
-      index.seenStamp[p] = index.stamp;
-      index.firstEnd[p] = i + 1;
-      index.found.push_back(static_cast<int32_t>(p));
+      if (scan->seenStamp[p] == scan->stamp) break;
+      scan->seenStamp[p] = scan->stamp;
+      scan->firstEnd[p] = i + 1;
+      scan->found.push_back(static_cast<int32_t>(p));
     }
   }
 }
@@ -265,9 +270,10 @@ bool repeatsEarlierName(const NameIndex& index, int row) {
          index.fullRowsOf[static_cast<std::size_t>(pattern)].front() != row;
 }
 
-std::size_t firstOccurrenceOf(const NameIndex& index, int pattern) {
+std::size_t firstOccurrenceOf(const NameIndex& index, const NameScan& scan,
+                              int pattern) {
   if (pattern < 0) return std::string_view::npos;
   const auto p = static_cast<std::size_t>(pattern);
-  if (index.seenStamp[p] != index.stamp) return std::string_view::npos;
-  return index.firstEnd[p] - static_cast<std::size_t>(index.patternLength[p]);
+  if (scan.seenStamp[p] != scan.stamp) return std::string_view::npos;
+  return scan.firstEnd[p] - static_cast<std::size_t>(index.patternLength[p]);
 }

@@ -50,27 +50,31 @@ struct NameIndex {
   NameList prefixes;
   NameList suffixes;
   NameList spells;
+};
 
-  // The parser's working state for one line, kept for its storage: where
-  // each pattern first ends in the line (valid when its stamp is current).
-  mutable std::vector<uint32_t> seenStamp;
-  mutable std::vector<std::size_t> firstEnd;
-  mutable uint32_t stamp = 0;
-  mutable std::vector<int32_t> found;  // the patterns seen, as first seen
-  mutable std::vector<int32_t> rows;   // the parser's list of rows to try
+// What findNames learnt of one line, owned by the caller and kept from line
+// to line for its storage: where each pattern first ends in the line (valid
+// when its stamp is current).
+struct NameScan {
+  std::vector<uint32_t> seenStamp;
+  std::vector<std::size_t> firstEnd;
+  uint32_t stamp = 0;
+  std::vector<int32_t> found;  // the patterns seen, as first seen
+  std::vector<int32_t> rows;   // the parser's list of base rows to try
 };
 
 // Builds the index of the names in `tables` (lowered, as stored).
-void buildNameIndex(GameTables& tables);
+NameIndex buildNameIndex(const GameTables& tables);
 
-// Scans `input` once and notes where each name first occurs in it; read
-// the result with firstOccurrenceOf.
-void findNames(const NameIndex& index, std::string_view input);
+// Scans `input` once and notes in `scan` where each name first occurs in
+// it; read the result with firstOccurrenceOf.
+void findNames(const NameIndex& index, std::string_view input, NameScan* scan);
 
 // True when an earlier base item row has the same (non-empty) full name as
 // row `row`.
 bool repeatsEarlierName(const NameIndex& index, int row);
 
-// Where pattern `pattern` first occurs in the input of the last findNames:
-// its start offset, or npos when it does not occur (or is -1).
-std::size_t firstOccurrenceOf(const NameIndex& index, int pattern);
+// Where pattern `pattern` first occurs in the input of the findNames that
+// filled `scan`: its start offset, or npos when it does not occur (or is -1).
+std::size_t firstOccurrenceOf(const NameIndex& index, const NameScan& scan,
+                              int pattern);

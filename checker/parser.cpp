@@ -69,32 +69,37 @@ int matchPrefix(const GameTables& tables, std::string_view text,
   return from < to ? list.entries[from].second : -1;
 }
 
-// Returns the suffix number equal to `text`, or 200 + n for spell n, taking
-// suffixes before spells: the first that may occur on `baseClass` (a spell on
-// staves only, and never one with no staff level), else the first of all;
-// -1 if none.
-int matchSuffix(const GameTables& tables, std::string_view text,
-                ItemClass baseClass, TextLookups& lookups) {
-  int first = -1;
+// A suffix or a spell; row -1: none.
+struct SuffixMatch {
+  int row = -1;
+  bool isSpell = false;
+};
+
+// Returns the suffix or spell equal to `text`, taking suffixes before
+// spells: the first that may occur on `baseClass` (a spell on staves only,
+// and never one with no staff level), else the first of all.
+SuffixMatch matchSuffix(const GameTables& tables, std::string_view text,
+                        ItemClass baseClass, TextLookups& lookups) {
+  SuffixMatch first;
   suffixRowsOf(tables, text, lookups);
   const NameList& suffixes = tables.names.suffixes;
   const auto [from, to] = lookups.suffixRows;
   for (std::size_t i = from; i < to; ++i) {
     const int row = suffixes.entries[i].second;
     if (affixFits(tables.suffixes[static_cast<std::size_t>(row)], baseClass)) {
-      return row;
+      return {row, false};
     }
-    if (first < 0) first = row;
+    if (first.row < 0) first = {row, false};
   }
   const NameList& spells = tables.names.spells;
   const auto [spellFrom, spellTo] = lookups.spellRows;
   for (std::size_t i = spellFrom; i < spellTo; ++i) {
     const int row = spells.entries[i].second;
-    if (baseClass == kClassStaff &&
+    if (baseClass == ItemClass::kStaff &&
         spellOccursOnStaves(tables.spells[static_cast<std::size_t>(row)])) {
-      return kSpellSuffixBase + row;
+      return {row, true};
     }
-    if (first < 0) first = kSpellSuffixBase + row;
+    if (first.row < 0) first = {row, true};
   }
   return first;
 }
@@ -104,7 +109,7 @@ int matchSuffix(const GameTables& tables, std::string_view text,
 // and suffix texts around it both match (or are absent).
 bool matchAroundBase(const GameTables& tables, std::string_view input,
                      int base, std::size_t pos, std::size_t nameLength,
-                     TextLookups& lookups, ParsedItem& item) {
+                     TextLookups& lookups, ParsedItem* item) {
   const BaseItemEntry& entry = tables.baseItems[static_cast<std::size_t>(base)];
   std::size_t end = pos + nameLength;
   int prefix = -1;
@@ -113,7 +118,7 @@ bool matchAroundBase(const GameTables& tables, std::string_view input,
                          lookups);
     if (prefix < 0) return false;
   }
-  int suffix = -1;
+  SuffixMatch suffix;
   if (end < input.size()) {
     // With fewer than four characters behind the base name the suffix text
     // is empty, and an empty text matches no name.
@@ -121,52 +126,60 @@ bool matchAroundBase(const GameTables& tables, std::string_view input,
     std::string_view text =
         start < input.size() ? input.substr(start) : std::string_view();
     suffix = matchSuffix(tables, text, entry.itemClass, lookups);
-    if (suffix < 0) return false;
+    if (suffix.row < 0) return false;
   }
-  item = ParsedItem{base, prefix, suffix, false};
+  *item = ParsedItem{base, prefix, suffix.row, suffix.isSpell, false};
   return true;
 }
 
-// The first unique item whose name equals the whole input of the last
-// findNames: a name that ends where the input ends and is as long.
+// A unique item as a parse.
+ParsedItem uniqueItem(int row) {
+  ParsedItem item;
+  item.baseIndex = row;
+  item.isUnique = true;
+  return item;
+}
+
+// The first unique item whose name equals the whole input of the findNames
+// that filled `scan`: a name that ends where the input ends and is as long.
 bool matchWholeUnique(const GameTables& tables, std::string_view input,
-                      ParsedItem& item) {
+                      const NameScan& scan, ParsedItem* item) {
   const NameIndex& index = tables.names;
-  for (int32_t pattern : index.found) {
+  for (int32_t pattern : scan.found) {
     const auto p = static_cast<std::size_t>(pattern);
-    if (index.uniqueRowsOf[p].empty() || index.firstEnd[p] != input.size() ||
+    if (index.uniqueRowsOf[p].empty() || scan.firstEnd[p] != input.size() ||
         static_cast<std::size_t>(index.patternLength[p]) != input.size()) {
       continue;
     }
-    item = ParsedItem{index.uniqueRowsOf[p].front(), -1, -1, true};
+    *item = uniqueItem(index.uniqueRowsOf[p].front());
     return true;
   }
   return false;
 }
 
 // The first unique item whose name occurs anywhere in the input of the
-// last findNames.
-bool matchUniqueAnywhere(const GameTables& tables, ParsedItem& item) {
+// findNames that filled `scan`.
+bool matchUniqueAnywhere(const GameTables& tables, const NameScan& scan,
+                         ParsedItem* item) {
   const NameIndex& index = tables.names;
   int32_t first = -1;
-  for (int32_t pattern : index.found) {
+  for (int32_t pattern : scan.found) {
     const auto& rows = index.uniqueRowsOf[static_cast<std::size_t>(pattern)];
     if (!rows.empty() && (first < 0 || rows.front() < first)) {
       first = rows.front();
     }
   }
   if (first < 0) return false;
-  item = ParsedItem{first, -1, -1, true};
+  *item = uniqueItem(first);
   return true;
 }
 
-// Fills index.rows with the base rows, in table order, that bear a name
-// found by the last findNames: a full name, and with `shortNames` a short
-// one too.
-void collectBaseRows(const NameIndex& index, bool shortNames) {
-  std::vector<int32_t>& rows = index.rows;
+// Fills scan.rows with the base rows, in table order, that bear a name the
+// scan found: a full name, and with `shortNames` a short one too.
+void collectBaseRows(const NameIndex& index, bool shortNames, NameScan* scan) {
+  std::vector<int32_t>& rows = scan->rows;
   rows.clear();
-  for (int32_t pattern : index.found) {
+  for (int32_t pattern : scan->found) {
     const auto p = static_cast<std::size_t>(pattern);
     rows.insert(rows.end(), index.fullRowsOf[p].begin(),
                 index.fullRowsOf[p].end());
@@ -187,57 +200,58 @@ std::size_t lengthOf(const NameIndex& index, int pattern) {
 
 }  // namespace
 
-bool parseItemName(const GameTables& tables, std::string& line,
-                   ParsedItem& item, std::string& message) {
+bool parseItemName(const GameTables& tables, std::string* line,
+                   NameScan* scan, ParsedItem* item,
+                   std::string_view* message) {
   lowerAscii(line);
-  const std::string_view input = line;
+  const std::string_view input = *line;
   const NameIndex& index = tables.names;
-  findNames(index, input);
-  if (matchWholeUnique(tables, input, item)) return true;
-  collectBaseRows(index, false);
+  findNames(index, input, scan);
+  if (matchWholeUnique(tables, input, *scan, item)) return true;
+  collectBaseRows(index, false, scan);
   TextLookups lookups;
-  for (int32_t row : index.rows) {
+  for (int32_t row : scan->rows) {
     const int pattern = index.baseFullOf[static_cast<std::size_t>(row)];
-    const std::size_t pos = firstOccurrenceOf(index, pattern);
+    const std::size_t pos = firstOccurrenceOf(index, *scan, pattern);
     if (matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
                         lookups, item)) {
       return true;
     }
   }
-  if (matchUniqueAnywhere(tables, item)) return true;
-  message = index.rows.empty() ? kNoBaseItemMessage : kNoAffixMessage;
+  if (matchUniqueAnywhere(tables, *scan, item)) return true;
+  *message = scan->rows.empty() ? kNoBaseItemMessage : kNoAffixMessage;
   return false;
 }
 
-bool parseShownName(const GameTables& tables, std::string& line,
-                    std::vector<ParsedItem>& candidates,
-                    std::string& message) {
+bool parseShownName(const GameTables& tables, std::string* line,
+                    NameScan* scan, std::vector<ParsedItem>* candidates,
+                    std::string_view* message) {
   lowerAscii(line);
-  candidates.clear();
-  const std::string_view input = line;
+  candidates->clear();
+  const std::string_view input = *line;
   const NameIndex& index = tables.names;
-  findNames(index, input);
+  findNames(index, input, scan);
   ParsedItem item;
-  if (matchWholeUnique(tables, input, item)) {
-    candidates.push_back(item);
+  if (matchWholeUnique(tables, input, *scan, &item)) {
+    candidates->push_back(item);
     return true;
   }
-  collectBaseRows(index, true);
+  collectBaseRows(index, true, scan);
   TextLookups lookups;
   bool baseOccurred = false;
   // Tries one of the names of base `row`; true when it gave a candidate.
   auto tryName = [&](int32_t row, int pattern) {
-    const std::size_t pos = firstOccurrenceOf(index, pattern);
+    const std::size_t pos = firstOccurrenceOf(index, *scan, pattern);
     if (pos == std::string_view::npos) return false;
     baseOccurred = true;
     if (!matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
-                         lookups, item)) {
+                         lookups, &item)) {
       return false;
     }
-    candidates.push_back(item);
+    candidates->push_back(item);
     return true;
   };
-  for (int32_t row : index.rows) {
+  for (int32_t row : scan->rows) {
     const auto r = static_cast<std::size_t>(row);
     if (repeatsEarlierName(index, row)) continue;
     // The full name first; the short name only when that gives nothing.
@@ -246,11 +260,11 @@ bool parseShownName(const GameTables& tables, std::string& line,
     if (tryName(row, full) || shortName == full) continue;
     tryName(row, shortName);
   }
-  if (!candidates.empty()) return true;
-  if (matchUniqueAnywhere(tables, item)) {
-    candidates.push_back(item);
+  if (!candidates->empty()) return true;
+  if (matchUniqueAnywhere(tables, *scan, &item)) {
+    candidates->push_back(item);
     return true;
   }
-  message = baseOccurred ? kNoAffixMessage : kNoBaseItemMessage;
+  *message = baseOccurred ? kNoAffixMessage : kNoBaseItemMessage;
   return false;
 }

@@ -1,28 +1,32 @@
-// parser.h: turns a typed item name into table numbers.
+// parser.h: turns a typed item name into table rows.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "checker/name_index.h"
 #include "checker/tables.h"
 
 // The parse of one typed name: a unique item, or a base item with an
-// optional prefix and suffix (or spell, numbered 200 + n).
+// optional prefix and an optional suffix or staff spell.
 struct ParsedItem {
   int baseIndex = 0;     // into uniqueItems when isUnique, else baseItems
-  int prefixIndex = -1;  // -1: no prefix
-  int suffixIndex = -1;  // -1: no suffix; 200 + n: spell n
+  int prefixIndex = -1;  // into prefixes; -1: no prefix
+  int suffixIndex = -1;  // into spells when suffixIsSpell, else suffixes;
+                         // -1: no suffix
+  bool suffixIsSpell = false;
   bool isUnique = false;
 };
 
-constexpr int kSpellSuffixBase = 200;
-
-constexpr const char* kNoBaseItemMessage = "\nCould not match the base item!\n";
-constexpr const char* kNoAffixMessage =
+constexpr std::string_view kNoBaseItemMessage =
+    "\nCould not match the base item!\n";
+constexpr std::string_view kNoAffixMessage =
     "\nCould not match the prefix or suffix!\n";
 
-// Parses `line`, lowering it in place. On success fills `item` and returns
-// true; on failure sets `message` to one of the two messages above.
+// Parses `line`, lowering it in place, with `scan` as working storage. On
+// success fills `item` and returns true; on failure sets `message` to one of
+// the two messages above.
 //
 // A line that equals a unique item's name is that unique item. Otherwise
 // each base item whose name occurs in the line is tried in table order, and
@@ -31,8 +35,9 @@ constexpr const char* kNoAffixMessage =
 // name but the four characters just behind it) match is taken. Failing that,
 // the first unique item whose name occurs anywhere in the line wins. Empty
 // table names match nothing.
-bool parseItemName(const GameTables& tables, std::string& line,
-                   ParsedItem& item, std::string& message);
+bool parseItemName(const GameTables& tables, std::string* line,
+                   NameScan* scan, ParsedItem* item,
+                   std::string_view* message);
 
 // Parses `line` as the game shows item names, lowering it in place: where a
 // full name is too wide, the game shows a base item's short name instead,
@@ -47,6 +52,6 @@ bool parseItemName(const GameTables& tables, std::string& line,
 // in parseItemName; the candidates follow the base table's order. With no
 // candidate, the first unique item whose name occurs anywhere in the line
 // wins.
-bool parseShownName(const GameTables& tables, std::string& line,
-                    std::vector<ParsedItem>& candidates,
-                    std::string& message);
+bool parseShownName(const GameTables& tables, std::string* line,
+                    NameScan* scan, std::vector<ParsedItem>* candidates,
+                    std::string_view* message);

@@ -21,12 +21,20 @@ GameTables* ParserTest::tables_ = nullptr;
 
 constexpr int U = -2;  // marks a unique match in the table below
 
+// Two parses are the same item.
+bool sameItem(const ParsedItem& a, const ParsedItem& b) {
+  return a.baseIndex == b.baseIndex && a.prefixIndex == b.prefixIndex &&
+         a.suffixIndex == b.suffixIndex && a.suffixIsSpell == b.suffixIsSpell &&
+         a.isUnique == b.isUnique;
+}
+
 }  // namespace
 
 TEST_F(ParserTest, SplitsTypedNames) {
   const struct {
     const char* typed;
     int base, prefix, suffix;  // prefix U: a unique match of number `base`
+    bool spell = false;        // the suffix is that spell
   } cases[] = {
       {"Flail", 0, -1, -1},
       {"Reed Flail", 1, -1, -1},  // "flail" occurs first but cannot match
@@ -39,9 +47,9 @@ TEST_F(ParserTest, SplitsTypedNames) {
       {"Fine Flail", 0, 3, -1},
       {"Fine Pale Tonic", 4, 3, -1},    // neither fits: the first
       {"Heron Bow of Sparks", 6, -1, 3},
-      {"Driftwood Staff of Sparks", 3, -1, 200},  // the spell fits a staff
+      {"Driftwood Staff of Sparks", 3, -1, 0, true},  // a spell fits a staff
       {"Flail of Sparks", 0, -1, 3},    // neither fits: the suffix first
-      {"Driftwood Staff of Ember Dart", 3, -1, 201},
+      {"Driftwood Staff of Ember Dart", 3, -1, 1, true},
       {"Tidecaller", 0, U, 0},
       {"tIDECALLER of the Storm", 0, U, 0},  // no base item: unique anywhere
       {"Iron Maul of Ruin", 5, -1, 2},  // a base item before a unique
@@ -51,22 +59,24 @@ TEST_F(ParserTest, SplitsTypedNames) {
   for (const auto& c : cases) {
     std::string line = c.typed;
     ParsedItem item;
-    std::string message;
-    ASSERT_TRUE(parseItemName(*tables_, line, item, message)) << c.typed;
-    EXPECT_EQ(c.base, item.baseIndex) << c.typed;
-    EXPECT_EQ(c.prefix == U, item.isUnique) << c.typed;
-    if (c.prefix == U) {
-      EXPECT_EQ(-1, item.prefixIndex) << c.typed;
-      EXPECT_EQ(-1, item.suffixIndex) << c.typed;
-    } else {
-      EXPECT_EQ(c.prefix, item.prefixIndex) << c.typed;
-      EXPECT_EQ(c.suffix, item.suffixIndex) << c.typed;
+    std::string_view message;
+    NameScan scan;
+    ASSERT_TRUE(parseItemName(*tables_, &line, &scan, &item, &message))
+        << c.typed;
+    ParsedItem wanted;
+    wanted.baseIndex = c.base;
+    wanted.isUnique = c.prefix == U;
+    if (c.prefix != U) {
+      wanted.prefixIndex = c.prefix;
+      wanted.suffixIndex = c.suffix;
+      wanted.suffixIsSpell = c.spell;
     }
+    EXPECT_TRUE(sameItem(wanted, item)) << c.typed;
   }
 }
 
 TEST_F(ParserTest, FailuresNameTheMissingPart) {
-  const struct { const char* typed; const char* message; } cases[] = {
+  const struct { const char* typed; std::string_view message; } cases[] = {
       {"", kNoBaseItemMessage},
       {"Nothing here", kNoBaseItemMessage},
       {"Reed Flai", kNoBaseItemMessage},
@@ -82,8 +92,10 @@ TEST_F(ParserTest, FailuresNameTheMissingPart) {
   for (const auto& c : cases) {
     std::string line = c.typed;
     ParsedItem item;
-    std::string message;
-    EXPECT_FALSE(parseItemName(*tables_, line, item, message)) << c.typed;
+    std::string_view message;
+    NameScan scan;
+    EXPECT_FALSE(parseItemName(*tables_, &line, &scan, &item, &message))
+        << c.typed;
     EXPECT_EQ(c.message, message) << c.typed;
   }
 }
@@ -91,8 +103,9 @@ TEST_F(ParserTest, FailuresNameTheMissingPart) {
 TEST_F(ParserTest, LowersTheLineInPlace) {
   std::string line = "KEEN Flail \xC4";
   ParsedItem item;
-  std::string message;
-  parseItemName(*tables_, line, item, message);
+  std::string_view message;
+  NameScan scan;
+  parseItemName(*tables_, &line, &scan, &item, &message);
   EXPECT_EQ("keen flail \xC4", line);
 }
 
@@ -101,8 +114,9 @@ TEST(ParserEmptyTablesTest, EmptyNamesNeverMatch) {
   for (const char* typed : {"", "Flail", "anything at all"}) {
     std::string line = typed;
     ParsedItem item;
-    std::string message;
-    EXPECT_FALSE(parseItemName(empty, line, item, message)) << typed;
+    std::string_view message;
+    NameScan scan;
+    EXPECT_FALSE(parseItemName(empty, &line, &scan, &item, &message)) << typed;
     EXPECT_EQ(kNoBaseItemMessage, message) << typed;
   }
 }
@@ -115,23 +129,21 @@ TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
   auto fits = [](const AffixEntry& affix, ItemClass itemClass) {
     return (affix.occursMask & classFitBit(itemClass)) != 0;
   };
+  NameScan scan;
   auto expectCandidate = [&](std::string shown, const ParsedItem& wanted) {
     std::vector<ParsedItem> candidates;
-    std::string message;
+    std::string_view message;
     const std::string typed = shown;
-    ASSERT_TRUE(parseShownName(tables, shown, candidates, message)) << typed;
+    ASSERT_TRUE(parseShownName(tables, &shown, &scan, &candidates, &message))
+        << typed;
     bool found = false;
-    for (const ParsedItem& c : candidates) {
-      found = found || (c.baseIndex == wanted.baseIndex &&
-                        c.prefixIndex == wanted.prefixIndex &&
-                        c.suffixIndex == wanted.suffixIndex && !c.isUnique);
-    }
+    for (const ParsedItem& c : candidates) found = found || sameItem(c, wanted);
     EXPECT_TRUE(found) << typed;
   };
   int checked = 0;
   for (int b = 0; b < static_cast<int>(tables.baseItems.size()); ++b) {
     const BaseItemEntry& base = tables.baseItems[b];
-    if (repeatsEarlierName(tables.names, b) || base.itemClass == kClassOther) {
+    if (repeatsEarlierName(tables.names, b) || base.itemClass == ItemClass::kOther) {
       continue;
     }
     auto firstFitting = [&](const std::vector<AffixEntry>& affixes) {
@@ -145,7 +157,7 @@ TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
     auto both = [&](int p, int s, const std::string& sName) {
       const std::string prefix = tables.prefixes[p].name + " ";
       const std::string suffix = " of " + sName;
-      const ParsedItem wanted{b, p, s, false};
+      const ParsedItem wanted{b, p, s, false, false};
       expectCandidate(prefix + base.name + suffix, wanted);
       if (!base.shortName.empty()) {
         expectCandidate(prefix + base.shortName + suffix, wanted);
@@ -162,14 +174,13 @@ TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
         both(anyPrefix, s, tables.suffixes[s].name);
       }
     }
-    if (base.itemClass != kClassStaff) continue;
+    if (base.itemClass != ItemClass::kStaff) continue;
     for (int n = 0; n < static_cast<int>(tables.spells.size()); ++n) {
       const std::string& spell = tables.spells[n].name;
-      expectCandidate("staff of " + spell,
-                      ParsedItem{b, -1, kSpellSuffixBase + n, false});
+      expectCandidate("staff of " + spell, ParsedItem{b, -1, n, true, false});
       if (anyPrefix >= 0) {
         expectCandidate(tables.prefixes[anyPrefix].name + " staff of " + spell,
-                        ParsedItem{b, anyPrefix, kSpellSuffixBase + n, false});
+                        ParsedItem{b, anyPrefix, n, true, false});
       }
     }
   }
@@ -181,8 +192,8 @@ namespace {
 // The parse as a plain scan of every table in order: what the name index
 // must give, line for line.
 bool scanParse(const GameTables& t, std::string line, ParsedItem& item,
-               std::string& message) {
-  lowerAscii(line);
+               std::string_view& message) {
+  lowerAscii(&line);
   auto prefixOf = [&](const std::string& text, ItemClass itemClass) {
     int first = -1;
     for (int i = 0; i < static_cast<int>(t.prefixes.size()); ++i) {
@@ -193,25 +204,29 @@ bool scanParse(const GameTables& t, std::string line, ParsedItem& item,
     }
     return first;
   };
+  // The suffix row, and whether it is a spell's; row -1: none.
+  using Suffix = std::pair<int, bool>;
   auto suffixOf = [&](const std::string& text, ItemClass itemClass) {
-    int first = -1;
+    Suffix first{-1, false};
     for (int i = 0; i < static_cast<int>(t.suffixes.size()); ++i) {
       const AffixEntry& s = t.suffixes[i];
       if (s.name.empty() || s.name != text) continue;
-      if (s.occursMask & classFitBit(itemClass)) return i;
-      if (first < 0) first = i;
+      if (s.occursMask & classFitBit(itemClass)) return Suffix{i, false};
+      if (first.first < 0) first = {i, false};
     }
     for (int i = 0; i < static_cast<int>(t.spells.size()); ++i) {
       const SpellEntry& s = t.spells[i];
       if (s.name.empty() || s.name != text) continue;
-      if (itemClass == kClassStaff && s.staffQlvl != 255) return 200 + i;
-      if (first < 0) first = 200 + i;
+      if (itemClass == ItemClass::kStaff && s.staffQlvl != 255) {
+        return Suffix{i, true};
+      }
+      if (first.first < 0) first = {i, true};
     }
     return first;
   };
   for (int i = 0; i < static_cast<int>(t.uniqueItems.size()); ++i) {
     if (!t.uniqueItems[i].name.empty() && t.uniqueItems[i].name == line) {
-      item = ParsedItem{i, -1, -1, true};
+      item = ParsedItem{i, -1, -1, false, true};
       return true;
     }
   }
@@ -223,7 +238,7 @@ bool scanParse(const GameTables& t, std::string line, ParsedItem& item,
     occurred = true;
     std::size_t end = pos + name.size();
     int prefix = -1;
-    int suffix = -1;
+    Suffix suffix{-1, false};
     if (pos > 0) {
       prefix = prefixOf(line.substr(0, pos - 1), t.baseItems[i].itemClass);
       if (prefix < 0) continue;
@@ -231,15 +246,15 @@ bool scanParse(const GameTables& t, std::string line, ParsedItem& item,
     if (end < line.size()) {
       std::string text = end + 4 < line.size() ? line.substr(end + 4) : "";
       suffix = suffixOf(text, t.baseItems[i].itemClass);
-      if (suffix < 0) continue;
+      if (suffix.first < 0) continue;
     }
-    item = ParsedItem{i, prefix, suffix, false};
+    item = ParsedItem{i, prefix, suffix.first, suffix.second, false};
     return true;
   }
   for (int i = 0; i < static_cast<int>(t.uniqueItems.size()); ++i) {
     const std::string& name = t.uniqueItems[i].name;
     if (!name.empty() && line.find(name) != std::string::npos) {
-      item = ParsedItem{i, -1, -1, true};
+      item = ParsedItem{i, -1, -1, false, true};
       return true;
     }
   }
@@ -248,17 +263,17 @@ bool scanParse(const GameTables& t, std::string line, ParsedItem& item,
 }
 
 // True when parseItemName gives for `line` what the scan gives.
-bool parsesAsTheScan(const GameTables& tables, const std::string& line) {
+bool parsesAsTheScan(const GameTables& tables, const std::string& line,
+                     NameScan* scan) {
   ParsedItem expected, got;
-  std::string expectedMessage, gotMessage;
+  std::string_view expectedMessage, gotMessage;
   const bool want = scanParse(tables, line, expected, expectedMessage);
   std::string typed = line;
-  if (want != parseItemName(tables, typed, got, gotMessage)) return false;
+  if (want != parseItemName(tables, &typed, scan, &got, &gotMessage)) {
+    return false;
+  }
   if (!want) return expectedMessage == gotMessage;
-  return expected.baseIndex == got.baseIndex &&
-         expected.prefixIndex == got.prefixIndex &&
-         expected.suffixIndex == got.suffixIndex &&
-         expected.isUnique == got.isUnique;
+  return sameItem(expected, got);
 }
 
 }  // namespace
@@ -276,6 +291,7 @@ TEST(ParserIndexTest, AgreesWithAScanOfTheTables) {
   }
   for (const auto& u : tables.uniqueItems) pieces.push_back(u.name);
   for (const auto& s : tables.spells) pieces.push_back(s.name);
+  NameScan scan;
   uint32_t seed = 12345;
   auto pick = [&]() -> const std::string& {
     seed = seed * 1103515245u + 12345u;
@@ -289,7 +305,7 @@ TEST(ParserIndexTest, AgreesWithAScanOfTheTables) {
       line += pick();
     }
     if (n % 7 == 0 && !line.empty()) line[0] = 'Q';
-    ASSERT_TRUE(parsesAsTheScan(tables, line)) << line;
+    ASSERT_TRUE(parsesAsTheScan(tables, line, &scan)) << line;
   }
 }
 
@@ -305,6 +321,7 @@ TEST(ParserIndexTest, AgreesOnNamesInsideNames) {
   rows.uniqueItems = {{"bab", 9}, {"abba", 9}, {"a", 9}};
   rows.spells = {{"ab", 3}, {"a", 255}};
   const GameTables tables = loadTables(rows);
+  NameScan scan;
   uint32_t seed = 7;
   for (int n = 0; n < 20000; ++n) {
     std::string line;
@@ -313,6 +330,6 @@ TEST(ParserIndexTest, AgreesOnNamesInsideNames) {
       seed = seed * 1103515245u + 12345u;
       line += "ab  "[(seed >> 10) % 4];
     }
-    ASSERT_TRUE(parsesAsTheScan(tables, line)) << line;
+    ASSERT_TRUE(parsesAsTheScan(tables, line, &scan)) << line;
   }
 }

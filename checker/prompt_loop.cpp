@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "checker/answer.h"
 #include "gamedata/platform.h"
 #include "gamedata/text_file.h"
 
@@ -107,17 +108,17 @@ void answerLine(CheckerRun& run, std::string& line) {
   // Everything below writes into storage kept from line to line, so that a
   // long batch of names makes no allocation per answer.
   std::vector<ParsedItem>& items = run.candidates;
-  std::string& message = run.message;
   bool parsed = false;
   if (run.config.matchShownNames) {
-    parsed = parseShownName(run.tables, line, items, message);
+    parsed = parseShownName(run.tables, &line, &run.scan, &items, &run.message);
   } else {
     items.resize(1);
-    parsed = parseItemName(run.tables, line, items[0], message);
+    parsed = parseItemName(run.tables, &line, &run.scan, &items[0],
+                           &run.message);
   }
   std::string& screenText = run.screenText;
   if (!parsed) {
-    screenText += message;
+    screenText += run.message;
     return;
   }
   std::string& logText = run.logText;
@@ -128,8 +129,8 @@ void answerLine(CheckerRun& run, std::string& line) {
     if (run.log.enabled) logText.append(screenText, start);
   }
   for (const ParsedItem& item : items) {
-    const ItemReport& report = evaluateItemInPlace(
-        run.evaluation, run.tables, run.config.gameVersion, item);
+    const ItemReport& report = run.report;
+    evaluateItem(run.tables, run.config.gameVersion, item, &run.report);
     screenText += report.results;
     if (run.config.showItemInfo) screenText += report.itemInfo;
     if (run.config.showLocation) screenText += report.locationInfo;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "checker/evaluation.h"
+#include "checker/report.h"
 
 namespace {
 
@@ -42,99 +42,108 @@ void appendInt(std::string& out, int value) {
   out.append(digits, end);
 }
 
-void writeResults(std::string& out, const Evaluation& e) {
-  out.assign("\nResults\n~~~~~~~\n");
-  append(out, "The item ", e.displayName,
-         e.valid ? " is a valid item.\n" : " is not a valid item.\n");
-  // Exactly one reason: a combination conflict first, then a qlvl spread
-  // that is too wide, then the class fit of prefix, suffix or both.
-  if (e.comboConflict) {
-    append(out, "The combination of ", e.prefixName, " and ", e.suffixName,
-           " cannot occur on the same item.\n");
-  } else if (!e.qlvlSpreadOk) {
-    append(out, "The qlvl of the prefix ", e.prefixName,
-           " and the qlvl of the suffix ", e.suffixName,
-           " are too far apart\n");
-  } else if (!e.prefixFitsBase && e.suffixFitsBase) {
-    append(out, "The prefix ", e.prefixName,
-           " cannot occur with the base type ", e.baseName, ".\n");
-  } else if (e.prefixFitsBase && !e.suffixFitsBase) {
-    append(out, "The suffix ", e.suffixName,
-           " cannot occur with the base type ", e.baseName, ".\n");
-  } else if (!e.prefixFitsBase && !e.suffixFitsBase) {
-    append(out, "Neither the prefix ", e.prefixName, " or the suffix ",
-           e.suffixName, " can occur with the base type ", e.baseName, ".\n");
+// Appends the display name: "prefix base of suffix", as far as present.
+void appendDisplayName(std::string& out, const Verdict& v) {
+  if (v.hasPrefix) append(out, v.prefixName, " ");
+  out.append(v.baseName);
+  if (v.hasSuffix) append(out, " of ", v.suffixName);
+}
+
+// Appends the sentence that gives the reason why the item is not valid.
+void appendReason(std::string& out, const Verdict& v) {
+  switch (v.reason) {
+    case Reason::kNone: break;
+    case Reason::kCombination:
+      append(out, "The combination of ", v.prefixName, " and ", v.suffixName,
+             " cannot occur on the same item.\n");
+      break;
+    case Reason::kSpread:
+      append(out, "The qlvl of the prefix ", v.prefixName,
+             " and the qlvl of the suffix ", v.suffixName,
+             " are too far apart\n");
+      break;
+    case Reason::kPrefixMisfit:
+      append(out, "The prefix ", v.prefixName,
+             " cannot occur with the base type ", v.baseName, ".\n");
+      break;
+    case Reason::kSuffixMisfit:
+      append(out, "The suffix ", v.suffixName,
+             " cannot occur with the base type ", v.baseName, ".\n");
+      break;
+    case Reason::kBothMisfit:
+      append(out, "Neither the prefix ", v.prefixName, " or the suffix ",
+             v.suffixName, " can occur with the base type ", v.baseName,
+             ".\n");
+      break;
   }
 }
 
-void writeItemInfo(std::string& out, const Evaluation& e) {
-  out.assign("\nItem Information\n~~~~~~~~~~~~~~~~\n");
-  if (e.hasPrefix) {
-    append(out, "Prefix ", e.prefixName, " qlvl: ");
-    appendInt(out, e.prefixQlvl);
+void appendResults(std::string& out, const Verdict& v) {
+  append(out, "\nResults\n~~~~~~~\nThe item ");
+  appendDisplayName(out, v);
+  append(out, isValid(v) ? " is a valid item.\n" : " is not a valid item.\n");
+  appendReason(out, v);
+}
+
+void appendItemInfo(std::string& out, const Verdict& v) {
+  append(out, "\nItem Information\n~~~~~~~~~~~~~~~~\n");
+  if (v.hasPrefix) {
+    append(out, "Prefix ", v.prefixName, " qlvl: ");
+    appendInt(out, v.prefixQlvl);
     out += '\n';
   }
-  if (e.hasSuffix) {
-    append(out, "suffix ", e.suffixName, " qlvl: ");
-    appendInt(out, e.suffixQlvl);
+  if (v.hasSuffix) {
+    append(out, "suffix ", v.suffixName, " qlvl: ");
+    appendInt(out, v.suffixQlvl);
     out += '\n';
   }
-  append(out, "Base item type ", e.baseName, " qlvl: ");
-  appendInt(out, e.baseQlvl);
+  append(out, "Base item type ", v.baseName, " qlvl: ");
+  appendInt(out, v.baseQlvl);
   out += '\n';
 }
 
-const char* difficultyText(Difficulty difficulty) {
+std::string_view difficultyText(Difficulty difficulty) {
   switch (difficulty) {
-    case kNightmare: return "nightmare difficulty.\n";
-    case kHell: return "hell difficulty.\n";
-    default: return "normal difficulty.\n";
+    case Difficulty::kNormal: break;
+    case Difficulty::kNightmare: return "nightmare difficulty.\n";
+    case Difficulty::kHell: return "hell difficulty.\n";
   }
+  return "normal difficulty.\n";
 }
 
-void writeLocationInfo(std::string& out, const Evaluation& e,
-                       GameVersion gameVersion) {
-  out.clear();
-  if (!e.valid) return;
+void appendLocationInfo(std::string& out, const Verdict& v,
+                        const DropEstimate& estimate,
+                        GameVersion gameVersion) {
+  if (!isValid(v)) return;
   // Only v1.09 gives the difficulty bonuses that the estimate rests on.
   if (gameVersion != kDiablo109) {
-    out.assign("\nLocation information only available for v1.09\n");
+    append(out, "\nLocation information only available for v1.09\n");
     return;
   }
-  if (e.requiredMlvl < 0) {
-    append(out, "\nThe item ", e.displayName,
-           " cannot be dropped by monsters on any difficulty.\n");
+  append(out, "\nThe item ");
+  appendDisplayName(out, v);
+  if (!estimate.droppable) {
+    append(out, " cannot be dropped by monsters on any difficulty.\n");
     return;
   }
-  append(out, "\nThe item ", e.displayName,
-         " can be dropped by monsters which are at least mlvl ");
-  appendInt(out, e.requiredMlvl);
-  out.append(" (mlvl ");
+  append(out, " can be dropped by monsters which are at least mlvl ");
+  appendInt(out, estimate.requiredMlvl);
+  append(out, " (mlvl ");
   // A boss's mlvl is its base type's plus 4; no mlvl is below 1.
-  appendInt(out, std::max(e.requiredMlvl - 4, 1));
-  out.append(" if a boss), the earliest it can drop is level ");
-  appendInt(out, e.earliestLevel);
-  append(out, ", on ", difficultyText(e.difficulty));
+  appendInt(out, std::max(estimate.requiredMlvl - 4, 1));
+  append(out, " if a boss), the earliest it can drop is level ");
+  appendInt(out, estimate.earliestLevel);
+  append(out, ", on ", difficultyText(estimate.difficulty));
 }
 
 }  // namespace
 
-void buildReport(Evaluation& e, GameVersion gameVersion) {
-  writeResults(e.report.results, e);
-  writeItemInfo(e.report.itemInfo, e);
-  writeLocationInfo(e.report.locationInfo, e, gameVersion);
-}
-
-const ItemReport& evaluateItemInPlace(Evaluation& e, const GameTables& tables,
-                                      GameVersion gameVersion,
-                                      const ParsedItem& item) {
-  evaluateRules(e, tables, item);
-  estimateDrop(e, tables);
-  buildReport(e, gameVersion);
-  return e.report;
-}
-
-ItemReport evaluateItem(Evaluation& e, const GameTables& tables,
-                        GameVersion gameVersion, const ParsedItem& item) {
-  return evaluateItemInPlace(e, tables, gameVersion, item);
+void buildReport(const Verdict& verdict, const DropEstimate& estimate,
+                 GameVersion gameVersion, ItemReport* report) {
+  report->results.clear();
+  appendResults(report->results, verdict);
+  report->itemInfo.clear();
+  appendItemInfo(report->itemInfo, verdict);
+  report->locationInfo.clear();
+  appendLocationInfo(report->locationInfo, verdict, estimate, gameVersion);
 }

@@ -1,7 +1,7 @@
 // report_test.cpp: the three sections of answers, from typed names to text.
 #include <gtest/gtest.h>
 
-#include "checker/evaluation.h"
+#include "checker/answer.h"
 #include "tests/checker_world.h"
 
 namespace {
@@ -20,13 +20,14 @@ class ReportTest : public ::testing::Test {
                     GameVersion version = kDiablo109) {
     std::string line = typed;
     ParsedItem item;
-    std::string message;
-    EXPECT_TRUE(parseItemName(*tables_, line, item, message)) << typed;
-    return evaluateItem(evaluation_, *tables_, version, item);
+    std::string_view message;
+    EXPECT_TRUE(parseItemName(*tables_, &line, &scan_, &item, &message))
+        << typed;
+    return evaluateItem(*tables_, version, item);
   }
 
   static GameTables* tables_;
-  Evaluation evaluation_;
+  NameScan scan_;
 };
 
 GameTables* ReportTest::tables_ = nullptr;
@@ -74,7 +75,7 @@ TEST_F(ReportTest, OneReasonByPrecedence) {
   for (const auto& c : cases) {
     ItemReport r = answer(c.typed);
     std::string name = c.typed;
-    lowerAscii(name);
+    lowerAscii(&name);
     EXPECT_EQ(kResults + "The item " + name + " is not a valid item.\n" +
                   c.reason,
               r.results)

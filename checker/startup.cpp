@@ -1,6 +1,7 @@
 // startup.cpp: configuration, log option, banner, version and loading.
 #include "checker/startup.h"
 
+#include "checker/extract.h"
 #include "gamedata/text_file.h"
 
 namespace {
@@ -59,7 +60,7 @@ void closeAnswerLog(AnswerLog& log) {
 void loadGameTables(CheckerRun& run, std::FILE* out) {
   const std::string& path = run.config.gameExePath;
   printText(out, "\nExtracting data from " + path + ":\n");
-  if (extractGameTables(run.config, run.profile, run.tables, out)) {
+  if (extractGameTables(run.config, run.profile, out, &run.tables)) {
     printText(out, "\nData tables built successfully!\n");
   } else {
     printText(out, "\nError extracting data from " + path + "!\n");

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "checker/evaluation.h"
+#include "checker/name_index.h"
+#include "checker/parser.h"
+#include "checker/report.h"
 #include "checker/tables.h"
 #include "gamedata/config.h"
 #include "gamedata/text_file.h"
@@ -25,12 +27,14 @@ struct CheckerRun {
   Config config;
   VersionProfile profile;
   GameTables tables;
-  Evaluation evaluation;
   AnswerLog log;
-  // The answer of one typed line: the base items the shown name stands
-  // for, and what goes to the log; kept from line to line for their storage.
+  // The answer of one typed line: the parser's working storage, the base
+  // items the shown name stands for, each one's report and what goes to the
+  // log; kept from line to line for their storage.
+  NameScan scan;
   std::vector<ParsedItem> candidates;
-  std::string message;     // a failed parse's
+  ItemReport report;
+  std::string_view message;  // a failed parse's
   std::string screenText;  // what the screen shows of the answer
   std::string logText;     // what the log receives of it
 };

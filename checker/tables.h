@@ -1,41 +1,25 @@
 // tables.h: the checker's in-memory copies of the game tables.
 //
-// Filled once at start-up by extractGameTables, in table order; row i of each
-// array is row i of the game's table. Names are kept lower-cased: matching
-// ignores the case of ASCII letters, and every name an answer shows has been
-// matched first.
+// Filled once at start-up (extract.h), in table order; row i of each array
+// is row i of the game's table. Names are kept lower-cased: matching ignores
+// the case of ASCII letters, and every name an answer shows has been matched
+// first.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "checker/drop_level_index.h"
 #include "checker/name_index.h"
-#include "gamedata/config.h"
-#include "gamedata/version_profile.h"
+#include "gamedata/records.h"
 
-// The class of a base item: 0 other, 1 weapon, 2 bow, 3 shield, 4 armor,
-// 5 staff, 6 jewelry (the item type groups).
-using ItemClass = int;
-constexpr ItemClass kClassOther = 0;
-constexpr ItemClass kClassWeapon = 1;
-constexpr ItemClass kClassBow = 2;
-constexpr ItemClass kClassShield = 3;
-constexpr ItemClass kClassArmor = 4;
-constexpr ItemClass kClassStaff = 5;
-constexpr ItemClass kClassJewelry = 6;
-
-// The classes of base item on which an affix can occur, one bit each.
+// The classes of base item on which an affix can occur: one bit per
+// ItemClass (classFitBit).
 using OccursMask = uint32_t;
-constexpr OccursMask kOccursBow = 0x01;
-constexpr OccursMask kOccursJewelry = 0x02;
-constexpr OccursMask kOccursWeapon = 0x04;
-constexpr OccursMask kOccursStaff = 0x08;
-constexpr OccursMask kOccursArmor = 0x10;
-constexpr OccursMask kOccursShield = 0x20;
 
-// Returns the bit that lets an affix occur on `itemClass`; 0 for other.
+// Returns the bit that lets an affix occur on `itemClass`; 0 for other,
+// which takes no affix.
 OccursMask classFitBit(ItemClass itemClass);
 
 struct AffixEntry {
@@ -48,7 +32,7 @@ struct AffixEntry {
 struct BaseItemEntry {
   std::string name;
   int qlvl = 0;
-  ItemClass itemClass = kClassOther;
+  ItemClass itemClass = ItemClass::kOther;
   std::string shortName;  // shown where the full name is too wide
 };
 
@@ -103,11 +87,4 @@ struct GameTables {
 };
 
 // Lowers the ASCII capitals A to Z of `text` in place; other bytes stay.
-void lowerAscii(std::string& text);
-
-// Opens the game executable at config.gameExePath and fills `tables` from
-// it, printing each table's caption and one flushed dot per entry to
-// `progress`. Returns false, printing nothing and leaving `tables` as they
-// were, only when the file cannot be opened.
-bool extractGameTables(const Config& config, const VersionProfile& profile,
-                       GameTables& tables, std::FILE* progress);
+void lowerAscii(std::string* text);

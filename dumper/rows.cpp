@@ -19,26 +19,28 @@ void appendNumber2(std::string& out, int value) {
   out += text;
 }
 
-// The pair of letters for one occurrence byte; nothing for unknown values.
+// The pair of letters for one occurrence byte; nothing for an unrecognised
+// value.
 const char* occursPair(int byte, const char* first, const char* second,
                        const char* both) {
-  switch (byte) {
-    case kOccursNeither: return "--";
-    case kOccursFirst: return first;
-    case kOccursSecond: return second;
-    case kOccursBoth: return both;
-    default: return "";
+  switch (occurrenceOf(byte)) {
+    case Occurrence::kNeither: return "--";
+    case Occurrence::kFirst: return first;
+    case Occurrence::kSecond: return second;
+    case Occurrence::kBoth: return both;
+    case Occurrence::kUnrecognised: break;
   }
+  return "";
 }
 
 const char* typeText(int itemType) {
-  switch (itemGroupOf(itemType)) {
-    case ItemGroup::kWeapon: return "Weapon (W)";
-    case ItemGroup::kBow: return "Bow (B)";
-    case ItemGroup::kShield: return "Shield (S)";
-    case ItemGroup::kArmor: return "Armor (A)";
-    case ItemGroup::kStaff: return "Staff (T)";
-    case ItemGroup::kJewelry: return "Jewelery (J)";
+  switch (itemClassOf(itemType)) {
+    case ItemClass::kWeapon: return "Weapon (W)";
+    case ItemClass::kBow: return "Bow (B)";
+    case ItemClass::kShield: return "Shield (S)";
+    case ItemClass::kArmor: return "Armor (A)";
+    case ItemClass::kStaff: return "Staff (T)";
+    case ItemClass::kJewelry: return "Jewelery (J)";
     default: return "Other";
   }
 }
@@ -53,7 +55,8 @@ constexpr const char* kAffixColumns =
 
 }  // namespace
 
-void writeAffixRow(const AffixRecord& record, std::string& out) {
+void writeAffixRow(const AffixRecord& record, std::string* row) {
+  std::string& out = *row;
   appendPadded(out, record.name, 16);
   out += ' ';
   appendNumber2(out, record.qlvl);
@@ -66,7 +69,8 @@ void writeAffixRow(const AffixRecord& record, std::string& out) {
   out += flag;
 }
 
-void writeItemRow(const ItemRecord& record, std::string& out) {
+void writeItemRow(const ItemRecord& record, std::string* row) {
+  std::string& out = *row;
   appendPadded(out, record.name, 28);
   out += ' ';
   appendNumber2(out, record.qlvl);
@@ -76,14 +80,16 @@ void writeItemRow(const ItemRecord& record, std::string& out) {
   out += '\n';
 }
 
-void writeUniqueItemRow(const UniqueItemRecord& record, std::string& out) {
+void writeUniqueItemRow(const UniqueItemRecord& record, std::string* row) {
+  std::string& out = *row;
   appendPadded(out, record.name, 24);
   out += "  ";
   appendNumber2(out, record.qlvl);
   out += '\n';
 }
 
-void writeMonsterRow(const MonsterRecord& record, std::string& out) {
+void writeMonsterRow(const MonsterRecord& record, std::string* row) {
+  std::string& out = *row;
   appendPadded(out, record.name, 22);
   out += ' ';
   appendNumber2(out, record.mlvl);
@@ -93,7 +99,8 @@ void writeMonsterRow(const MonsterRecord& record, std::string& out) {
 }
 
 void writeUniqueMonsterRow(const UniqueMonsterRecord& record,
-                           int baseTypeAvailable, std::string& out) {
+                           int baseTypeAvailable, std::string* row) {
+  std::string& out = *row;
   appendPadded(out, record.name, 25);
   out += "   ";
   appendNumber2(out, record.level);

@@ -9,14 +9,14 @@
 
 #include "gamedata/records.h"
 
-void writeAffixRow(const AffixRecord& record, std::string& out);
-void writeItemRow(const ItemRecord& record, std::string& out);
-void writeUniqueItemRow(const UniqueItemRecord& record, std::string& out);
+void writeAffixRow(const AffixRecord& record, std::string* out);
+void writeItemRow(const ItemRecord& record, std::string* out);
+void writeUniqueItemRow(const UniqueItemRecord& record, std::string* out);
 // The record's `available` is the monster type's availability byte.
-void writeMonsterRow(const MonsterRecord& record, std::string& out);
+void writeMonsterRow(const MonsterRecord& record, std::string* out);
 // `baseTypeAvailable` is the availability byte of the boss's base type.
 void writeUniqueMonsterRow(const UniqueMonsterRecord& record,
-                           int baseTypeAvailable, std::string& out);
+                           int baseTypeAvailable, std::string* out);
 
 // The lines that open each report (or the affix report's sections); `path`
 // is the configured executable path.

@@ -27,33 +27,31 @@ struct DumpFixture {
   // Record `row` of the prefix and suffix run.
   std::string affix(int row) {
     std::string out;
-    writeAffixRow(readAffixRecord(reader, layout.prefixes.recordAt(row)), out);
+    writeAffixRow(readAffixRecord(reader, layout.prefixes, row), &out);
     return out;
   }
   std::string item(int row) {
     std::string out;
-    writeItemRow(readItemRecord(reader, layout.dumperItems.recordAt(row)), out);
+    writeItemRow(readItemRecord(reader, layout.dumperItems, row), &out);
     return out;
   }
   std::string unique(int row) {
     std::string out;
     writeUniqueItemRow(
-        readUniqueItemRecord(reader, layout.uniqueItems.recordAt(row)), out);
+        readUniqueItemRecord(reader, layout, row), &out);
     return out;
   }
   std::string monster(int row) {
     std::string out;
-    writeMonsterRow(readMonsterRecord(reader, profile,
-                                      layout.monsters.recordAt(row), row),
-                    out);
+    writeMonsterRow(readMonsterRecord(reader, layout, row), &out);
     return out;
   }
   std::string boss(int row) {
     std::string out;
     UniqueMonsterRecord record =
-        readUniqueMonsterRecord(reader, layout.bosses.recordAt(row));
+        readUniqueMonsterRecord(reader, layout, row);
     writeUniqueMonsterRow(
-        record, readAvailability(reader, profile, record.baseType), out);
+        record, readAvailability(reader, layout, record.baseType), &out);
     return out;
   }
 };

@@ -24,51 +24,47 @@ struct DumpContext {
 
 std::string affixReport(DumpContext& c) {
   std::string text = affixReportHeading(c.path) + prefixSectionHeading();
-  auto row = [&](int, int64_t r) {
-    writeAffixRow(readAffixRecord(c.reader, r), text);
-  };
-  walkTable(c.layout.prefixes, row);
-  text += suffixSectionHeading();
-  walkTable(c.layout.suffixes, row);
+  for (const TableSpan* affixes : {&c.layout.prefixes, &c.layout.suffixes}) {
+    if (affixes == &c.layout.suffixes) text += suffixSectionHeading();
+    for (int row = 0; row < affixes->rows; ++row) {
+      writeAffixRow(readAffixRecord(c.reader, *affixes, row), &text);
+    }
+  }
   return text;
 }
 
 std::string itemReport(DumpContext& c) {
   std::string text = itemReportHeading(c.path);
   const TableSpan& items = c.layout.dumperItems;
-  walkTable(items, [&](int, int64_t r) {
-    writeItemRow(readItemRecord(c.reader, r), text);
-  });
+  for (int row = 0; row < items.rows; ++row) {
+    writeItemRow(readItemRecord(c.reader, items, row), &text);
+  }
   return text;
 }
 
 std::string uniqueItemReport(DumpContext& c) {
   std::string text = uniqueItemReportHeading(c.path);
-  const TableSpan& uniques = c.layout.uniqueItems;
-  walkTable(uniques, [&](int, int64_t r) {
-                writeUniqueItemRow(readUniqueItemRecord(c.reader, r), text);
-              });
+  for (int row = 0; row < c.layout.uniqueItems.rows; ++row) {
+    writeUniqueItemRow(readUniqueItemRecord(c.reader, c.layout, row), &text);
+  }
   return text;
 }
 
 std::string monsterReport(DumpContext& c) {
   std::string text = monsterReportHeading(c.path);
-  const TableSpan& monsters = c.layout.monsters;
-  walkTable(monsters, [&](int row, int64_t r) {
-                writeMonsterRow(readMonsterRecord(c.reader, c.profile, r, row),
-                                text);
-              });
+  for (int row = 0; row < c.layout.monsters.rows; ++row) {
+    writeMonsterRow(readMonsterRecord(c.reader, c.layout, row), &text);
+  }
   return text;
 }
 
 std::string uniqueMonsterReport(DumpContext& c) {
   std::string text = uniqueMonsterReportHeading(c.path);
-  const TableSpan& bosses = c.layout.bosses;
-  walkTable(bosses, [&](int, int64_t r) {
-    UniqueMonsterRecord boss = readUniqueMonsterRecord(c.reader, r);
+  for (int row = 0; row < c.layout.bosses.rows; ++row) {
+    UniqueMonsterRecord boss = readUniqueMonsterRecord(c.reader, c.layout, row);
     writeUniqueMonsterRow(
-        boss, readAvailability(c.reader, c.profile, boss.baseType), text);
-  });
+        boss, readAvailability(c.reader, c.layout, boss.baseType), &text);
+  }
   return text;
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "checker/evaluation.h"
+#include "checker/answer.h"
 #include "checker/parser.h"
 #include "fuzz/fuzz_support.h"
 
@@ -19,18 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const GameVersion version = versions[(data[0] / 3) % 3];
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
   std::vector<ParsedItem> items(1);
-  std::string message;
-  static Evaluation evaluation;
-  const bool parsed = (data[0] & 0x80) != 0
-                          ? parseShownName(tables, line, items, message)
-                          : parseItemName(tables, line, items[0], message);
+  std::string_view message;
+  static NameScan scan;
+  const bool parsed =
+      (data[0] & 0x80) != 0
+          ? parseShownName(tables, &line, &scan, &items, &message)
+          : parseItemName(tables, &line, &scan, &items[0], &message);
   if (!parsed) {
     if (message.empty()) __builtin_trap();
     return 0;
   }
   if (items.empty()) __builtin_trap();
   for (const ParsedItem& item : items) {
-    ItemReport report = evaluateItem(evaluation, tables, version, item);
+    ItemReport report = evaluateItem(tables, version, item);
     if (report.results.empty()) __builtin_trap();
   }
   return 0;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "checker/extract.h"
 #include "gamedata/records.h"
 #include "sample/sample_world.h"
 #include "testsupport/game_file_builder.h"
@@ -78,8 +79,8 @@ GameTables load(const GameFileRows& rows) {
   config.gameExePath = writeFuzzFile(
       "world", reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
   GameTables tables;
-  extractGameTables(config, selectVersionProfile(rows.version), tables,
-                    nullSink());
+  extractGameTables(config, selectVersionProfile(rows.version), nullSink(),
+                    &tables);
   std::remove(config.gameExePath.c_str());
   return tables;
 }

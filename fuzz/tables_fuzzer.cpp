@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "checker/extract.h"
 #include "checker/tables.h"
 #include "dumper/rows.h"
 #include "fuzz/fuzz_support.h"
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   static GameTables tables;
   tables = GameTables{};
-  extractGameTables(config, p, tables, nullSink());
+  extractGameTables(config, p, nullSink(), &tables);
 
   GameExeReader reader;
   if (!openGameExe(reader, config.gameExePath, p.imageBaseDelta)) return 0;
@@ -29,22 +30,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // The prefixes, the terminating record and the suffixes as one run.
   TableSpan affixes = t.prefixes;
   affixes.rows = p.firstSuffixRecord + p.suffixRows;
-  walkTable(affixes, [&](int, int64_t r) {
-    writeAffixRow(readAffixRecord(reader, r), out);
-  });
-  walkTable(t.dumperItems, [&](int, int64_t r) {
-    writeItemRow(readItemRecord(reader, r), out);
-  });
-  walkTable(t.uniqueItems, [&](int, int64_t r) {
-    writeUniqueItemRow(readUniqueItemRecord(reader, r), out);
-  });
-  walkTable(t.monsters, [&](int row, int64_t r) {
-    writeMonsterRow(readMonsterRecord(reader, p, r, row), out);
-  });
-  walkTable(t.bosses, [&](int, int64_t r) {
-    UniqueMonsterRecord boss = readUniqueMonsterRecord(reader, r);
-    writeUniqueMonsterRow(boss, readAvailability(reader, p, boss.baseType),
-                          out);
-  });
+  for (int row = 0; row < affixes.rows; ++row) {
+    writeAffixRow(readAffixRecord(reader, affixes, row), &out);
+  }
+  for (int row = 0; row < t.dumperItems.rows; ++row) {
+    writeItemRow(readItemRecord(reader, t.dumperItems, row), &out);
+  }
+  for (int row = 0; row < t.uniqueItems.rows; ++row) {
+    writeUniqueItemRow(readUniqueItemRecord(reader, t, row), &out);
+  }
+  for (int row = 0; row < t.monsters.rows; ++row) {
+    writeMonsterRow(readMonsterRecord(reader, t, row), &out);
+  }
+  for (int row = 0; row < t.bosses.rows; ++row) {
+    UniqueMonsterRecord boss = readUniqueMonsterRecord(reader, t, row);
+    writeUniqueMonsterRow(boss, readAvailability(reader, t, boss.baseType),
+                          &out);
+  }
   return 0;
 }

@@ -9,12 +9,15 @@
 #include <string>
 #include <string_view>
 
-// The last digit of the game's version number; 0 when none is recognised.
-using GameVersion = int;
-constexpr GameVersion kUnknownVersion = 0;
-constexpr GameVersion kHellfire101 = 1;
-constexpr GameVersion kDiablo107 = 7;
-constexpr GameVersion kDiablo109 = 9;
+// The configured release, numbered by the last digit of its version number;
+// kUnknownVersion when the configuration names none of them.
+enum class GameVersion : int {
+  kUnknownVersion = 0,
+  kHellfire101 = 1,
+  kDiablo107 = 7,
+  kDiablo109 = 9,
+};
+using enum GameVersion;
 
 struct Config {
   GameVersion gameVersion = kUnknownVersion;

@@ -70,19 +70,17 @@ int readByteAt(GameExeReader& reader, int64_t offset) {
   return window.bytes[static_cast<std::size_t>(offset - window.start)];
 }
 
-uint32_t power256(int i) {
-  uint32_t result = 1;
-  for (int k = 0; k < i && k < 3; ++k) result *= 256;
-  return result;
+uint32_t readLittleEndianAt(GameExeReader& reader, int64_t offset,
+                            int byteCount) {
+  uint32_t value = 0;
+  for (int i = 0; i < byteCount; ++i) {
+    value |= static_cast<uint32_t>(readByteAt(reader, offset + i)) << (8 * i);
+  }
+  return value;
 }
 
 uint32_t readUint32At(GameExeReader& reader, int64_t offset) {
-  uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) {
-    value += static_cast<uint32_t>(readByteAt(reader, offset + i)) *
-             power256(i);
-  }
-  return value;
+  return readLittleEndianAt(reader, offset, 4);
 }
 
 int64_t toFileOffset(const GameExeReader& reader, uint32_t storedPointer) {

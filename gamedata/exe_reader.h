@@ -39,8 +39,10 @@ bool openGameExe(GameExeReader& reader, const std::string& path,
 // Returns the byte at `offset` as 0..255; outside the file, 0.
 int readByteAt(GameExeReader& reader, int64_t offset);
 
-// Returns 256 to the power i for i from 0 to 3; 1 for i of 0 or less.
-uint32_t power256(int i);
+// Returns the unsigned little-endian value of `byteCount` bytes (1 to 4) at
+// `offset`.
+uint32_t readLittleEndianAt(GameExeReader& reader, int64_t offset,
+                            int byteCount);
 
 // Returns the little-endian unsigned 32-bit value at `offset`.
 uint32_t readUint32At(GameExeReader& reader, int64_t offset);

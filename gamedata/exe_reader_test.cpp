@@ -34,12 +34,13 @@ TEST(ExeReaderTest, BytesAreLittleEndianAndZeroOutsideTheFile) {
   EXPECT_EQ(0, readByteAt(f.reader, int64_t{1} << 40));
 }
 
-TEST(ExeReaderTest, Power256) {
-  EXPECT_EQ(1u, power256(-3));
-  EXPECT_EQ(1u, power256(0));
-  EXPECT_EQ(256u, power256(1));
-  EXPECT_EQ(65536u, power256(2));
-  EXPECT_EQ(16777216u, power256(3));
+TEST(ExeReaderTest, LittleEndianValuesOfOneToFourBytes) {
+  ReaderOnBytes f(std::string("\x01\x02\x03\x84\xff", 5), 0);
+  EXPECT_EQ(0x01u, readLittleEndianAt(f.reader, 0, 1));
+  EXPECT_EQ(0x0201u, readLittleEndianAt(f.reader, 0, 2));
+  EXPECT_EQ(0xff84u, readLittleEndianAt(f.reader, 3, 2));
+  EXPECT_EQ(0x840302u, readLittleEndianAt(f.reader, 1, 3));
+  EXPECT_EQ(0xffu, readLittleEndianAt(f.reader, 4, 2));  // runs off the end
 }
 
 TEST(ExeReaderTest, PointersTranslatePerRelease) {
@@ -111,16 +112,16 @@ TEST(ExeReaderTest, WalkVisitsRowsByArithmetic) {
 }
 
 TEST(ExeReaderTest, ItemTypeGroups) {
-  const ItemGroup expected[] = {
-      ItemGroup::kOther,   ItemGroup::kWeapon, ItemGroup::kWeapon,
-      ItemGroup::kBow,     ItemGroup::kWeapon, ItemGroup::kShield,
-      ItemGroup::kArmor,   ItemGroup::kArmor,  ItemGroup::kArmor,
-      ItemGroup::kArmor,   ItemGroup::kStaff,  ItemGroup::kOther,
-      ItemGroup::kJewelry, ItemGroup::kJewelry, ItemGroup::kOther};
+  const ItemClass expected[] = {
+      ItemClass::kOther,   ItemClass::kWeapon, ItemClass::kWeapon,
+      ItemClass::kBow,     ItemClass::kWeapon, ItemClass::kShield,
+      ItemClass::kArmor,   ItemClass::kArmor,  ItemClass::kArmor,
+      ItemClass::kArmor,   ItemClass::kStaff,  ItemClass::kOther,
+      ItemClass::kJewelry, ItemClass::kJewelry, ItemClass::kOther};
   for (int type = 0; type < 15; ++type) {
-    EXPECT_EQ(expected[type], itemGroupOf(type)) << type;
+    EXPECT_EQ(expected[type], itemClassOf(type)) << type;
   }
-  EXPECT_EQ(ItemGroup::kOther, itemGroupOf(255));
+  EXPECT_EQ(ItemClass::kOther, itemClassOf(255));
 }
 
 TEST(ExeReaderTest, UnknownVersionGivesAProfileOfZeros) {
@@ -167,7 +168,7 @@ TEST_P(ExeReaderReleaseTest, ReadsTheLastRowOfEveryTable) {
   ReaderOnBytes f(buildGameFile(rows), p.imageBaseDelta);
   GameExeReader& r = f.reader;
 
-  AffixRecord prefix = readAffixRecord(r, t.prefixes.recordAt(p.prefixRows - 1));
+  AffixRecord prefix = readAffixRecord(r, t.prefixes, p.prefixRows - 1);
   EXPECT_EQ("Last Prefix", prefix.name);
   EXPECT_EQ(9, prefix.qlvl);
   EXPECT_EQ(0x10, prefix.occursBowJewelry);
@@ -175,46 +176,46 @@ TEST_P(ExeReaderReleaseTest, ReadsTheLastRowOfEveryTable) {
   EXPECT_EQ(0x11, prefix.occursArmorShield);
   EXPECT_EQ(7, prefix.comboGroup);
   EXPECT_EQ(0, prefix.notCursed);
-  EXPECT_EQ("Skipped", readAffixRecord(r, t.prefixes.recordAt(p.prefixRows)).name);
-  AffixRecord suffix = readAffixRecord(r, t.suffixes.recordAt(0));
+  EXPECT_EQ("Skipped", readAffixRecord(r, t.prefixes, p.prefixRows).name);
+  AffixRecord suffix = readAffixRecord(r, t.suffixes, 0);
   EXPECT_EQ("First Suffix", suffix.name);
   EXPECT_EQ(12, suffix.qlvl);
   EXPECT_EQ(0x0a, suffix.comboGroup);
   EXPECT_EQ("Last Suffix",
-            readAffixRecord(r, t.suffixes.recordAt(p.suffixRows - 1)).name);
+            readAffixRecord(r, t.suffixes, p.suffixRows - 1).name);
 
-  ItemRecord item = readItemRecord(r, t.dumperItems.recordAt(p.dumperItemRows - 1));
+  ItemRecord item = readItemRecord(r, t.dumperItems, p.dumperItemRows - 1);
   EXPECT_EQ("Extra Item", item.name);
   EXPECT_EQ("Item", item.shortName);
   EXPECT_EQ(13, item.itemType);
   EXPECT_EQ(104, item.qlvl);
   EXPECT_EQ(0, item.findable);
   // An empty short name is stored as a zero pointer and reads as empty.
-  EXPECT_EQ("", readItemRecord(r, t.dumperItems.recordAt(0)).shortName);
+  EXPECT_EQ("", readItemRecord(r, t.dumperItems, 0).shortName);
 
   UniqueItemRecord unique =
-      readUniqueItemRecord(r, t.uniqueItems.recordAt(p.uniqueItemRows - 1));
+      readUniqueItemRecord(r, t, p.uniqueItemRows - 1);
   EXPECT_EQ("Pale Orrery", unique.name);
   EXPECT_EQ(8, unique.qlvl);
 
   const int last = p.monsterRows - 1;
   MonsterRecord monster =
-      readMonsterRecord(r, p, t.monsters.recordAt(last), last);
+      readMonsterRecord(r, t, last);
   EXPECT_EQ("Grave Moth", monster.name);
   EXPECT_EQ(9, monster.minLevel);
   EXPECT_EQ(14, monster.mlvl);
   EXPECT_EQ(3, monster.available);
-  EXPECT_EQ(3, readAvailability(r, p, last));
-  EXPECT_EQ(0, readAvailability(r, p, 4));
+  EXPECT_EQ(3, readAvailability(r, t, last));
+  EXPECT_EQ(0, readAvailability(r, t, 4));
 
   UniqueMonsterRecord boss =
-      readUniqueMonsterRecord(r, t.bosses.recordAt(p.bossRows - 1));
+      readUniqueMonsterRecord(r, t, p.bossRows - 1);
   EXPECT_EQ("Old Mossjaw", boss.name);
   EXPECT_EQ(5, boss.baseType);
   EXPECT_EQ(6, boss.level);
   EXPECT_EQ(1, boss.minDamage);
 
-  SpellRecord spell = readSpellRecord(r, t.spells.recordAt(p.spellRows - 1));
+  SpellRecord spell = readSpellRecord(r, t, p.spellRows - 1);
   EXPECT_EQ("Ember Dart", spell.name);
   EXPECT_EQ(2, spell.staffQlvl);
 

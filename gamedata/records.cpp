@@ -48,14 +48,17 @@ constexpr int64_t kNamePointer = 4;  // 4 bytes
 constexpr int64_t kStaffQlvl = 16;   // 1 byte
 }  // namespace spell
 
-int64_t availabilityEntry(const VersionProfile& profile, int monsterType) {
-  return static_cast<int64_t>(profile.monsterAvailabilityOffset) +
-         static_cast<int64_t>(monsterType) * profile.monsterAvailabilityStride;
+// The availability entry of any monster type number, also one beyond the
+// table's rows (a boss's base type byte can name any).
+int64_t availabilityEntry(const TableLayout& layout, int monsterType) {
+  return layout.availability.recordAt(monsterType);
 }
 
 }  // namespace
 
-AffixRecord readAffixRecord(GameExeReader& reader, int64_t r) {
+AffixRecord readAffixRecord(GameExeReader& reader, const TableSpan& table,
+                            int row) {
+  const int64_t r = table.recordAt(row);
   AffixRecord record;
   record.name = readNameAt(reader, r + affix::kNamePointer);
   record.qlvl = readByteAt(reader, r + affix::kQlvl);
@@ -67,7 +70,9 @@ AffixRecord readAffixRecord(GameExeReader& reader, int64_t r) {
   return record;
 }
 
-ItemRecord readItemRecord(GameExeReader& reader, int64_t r) {
+ItemRecord readItemRecord(GameExeReader& reader, const TableSpan& table,
+                          int row) {
+  const int64_t r = table.recordAt(row);
   ItemRecord record;
   record.name = readNameAt(reader, r + item::kNamePointer);
   record.itemType = readByteAt(reader, r + item::kItemType);
@@ -77,7 +82,9 @@ ItemRecord readItemRecord(GameExeReader& reader, int64_t r) {
   return record;
 }
 
-UniqueItemRecord readUniqueItemRecord(GameExeReader& reader, int64_t r) {
+UniqueItemRecord readUniqueItemRecord(GameExeReader& reader,
+                                      const TableLayout& layout, int row) {
+  const int64_t r = layout.uniqueItems.recordAt(row);
   UniqueItemRecord record;
   record.name = readNameAt(reader, r + unique_item::kNamePointer);
   record.qlvl = readByteAt(reader, r + unique_item::kQlvl);
@@ -85,18 +92,20 @@ UniqueItemRecord readUniqueItemRecord(GameExeReader& reader, int64_t r) {
 }
 
 MonsterRecord readMonsterRecord(GameExeReader& reader,
-                                const VersionProfile& profile, int64_t r,
-                                int monsterIndex) {
+                                const TableLayout& layout, int row) {
+  const int64_t r = layout.monsters.recordAt(row);
   MonsterRecord record;
   record.name = readNameAt(reader, r + monster::kNamePointer);
   record.minLevel = readByteAt(reader, r + monster::kMinLevel);
   record.mlvl = readByteAt(reader, r + monster::kMlvl);
-  record.available = readAvailability(reader, profile, monsterIndex);
+  record.available = readAvailability(reader, layout, row);
   return record;
 }
 
 UniqueMonsterRecord readUniqueMonsterRecord(GameExeReader& reader,
-                                            int64_t r) {
+                                            const TableLayout& layout,
+                                            int row) {
+  const int64_t r = layout.bosses.recordAt(row);
   UniqueMonsterRecord record;
   record.name = readNameAt(reader, r + boss::kNamePointer);
   record.baseType = readByteAt(reader, r + boss::kBaseType);
@@ -105,16 +114,18 @@ UniqueMonsterRecord readUniqueMonsterRecord(GameExeReader& reader,
   return record;
 }
 
-SpellRecord readSpellRecord(GameExeReader& reader, int64_t r) {
+SpellRecord readSpellRecord(GameExeReader& reader, const TableLayout& layout,
+                            int row) {
+  const int64_t r = layout.spells.recordAt(row);
   SpellRecord record;
   record.name = readNameAt(reader, r + spell::kNamePointer);
   record.staffQlvl = readByteAt(reader, r + spell::kStaffQlvl);
   return record;
 }
 
-int readAvailability(GameExeReader& reader, const VersionProfile& profile,
+int readAvailability(GameExeReader& reader, const TableLayout& layout,
                      int monsterType) {
-  return readByteAt(reader, availabilityEntry(profile, monsterType));
+  return readByteAt(reader, availabilityEntry(layout, monsterType));
 }
 
 void putByte(std::string& bytes, int64_t offset, int value) {
@@ -130,8 +141,9 @@ void putUint32(std::string& bytes, int64_t offset, uint32_t value) {
   }
 }
 
-void storeAffixRecord(std::string& bytes, int64_t r, const AffixRecord& record,
-                      uint32_t namePointer) {
+void storeAffixRecord(std::string& bytes, const TableSpan& table, int row,
+                      const AffixRecord& record, uint32_t namePointer) {
+  const int64_t r = table.recordAt(row);
   putUint32(bytes, r + affix::kNamePointer, namePointer);
   putByte(bytes, r + affix::kQlvl, record.qlvl);
   putByte(bytes, r + affix::kOccursBowJewelry, record.occursBowJewelry);
@@ -141,8 +153,10 @@ void storeAffixRecord(std::string& bytes, int64_t r, const AffixRecord& record,
   putByte(bytes, r + affix::kNotCursed, record.notCursed);
 }
 
-void storeItemRecord(std::string& bytes, int64_t r, const ItemRecord& record,
-                     uint32_t namePointer, uint32_t shortNamePointer) {
+void storeItemRecord(std::string& bytes, const TableSpan& table, int row,
+                     const ItemRecord& record, uint32_t namePointer,
+                     uint32_t shortNamePointer) {
+  const int64_t r = table.recordAt(row);
   putByte(bytes, r + item::kFindable, record.findable);
   putByte(bytes, r + item::kItemType, record.itemType);
   putUint32(bytes, r + item::kNamePointer, namePointer);
@@ -150,45 +164,59 @@ void storeItemRecord(std::string& bytes, int64_t r, const ItemRecord& record,
   putByte(bytes, r + item::kQlvl, record.qlvl);
 }
 
-void storeUniqueItemRecord(std::string& bytes, int64_t r,
-                           const UniqueItemRecord& record,
+void storeUniqueItemRecord(std::string& bytes, const TableLayout& layout,
+                           int row, const UniqueItemRecord& record,
                            uint32_t namePointer) {
+  const int64_t r = layout.uniqueItems.recordAt(row);
   putUint32(bytes, r + unique_item::kNamePointer, namePointer);
   putByte(bytes, r + unique_item::kQlvl, record.qlvl);
 }
 
-void storeMonsterRecord(std::string& bytes, const VersionProfile& profile,
-                        int64_t r, int monsterIndex,
-                        const MonsterRecord& record, uint32_t namePointer) {
+void storeMonsterRecord(std::string& bytes, const TableLayout& layout,
+                        int row, const MonsterRecord& record,
+                        uint32_t namePointer) {
+  const int64_t r = layout.monsters.recordAt(row);
   putUint32(bytes, r + monster::kNamePointer, namePointer);
   putByte(bytes, r + monster::kMinLevel, record.minLevel);
   putByte(bytes, r + monster::kMlvl, record.mlvl);
-  putByte(bytes, availabilityEntry(profile, monsterIndex), record.available);
+  putByte(bytes, availabilityEntry(layout, row), record.available);
 }
 
-void storeUniqueMonsterRecord(std::string& bytes, int64_t r,
-                              const UniqueMonsterRecord& record,
+void storeUniqueMonsterRecord(std::string& bytes, const TableLayout& layout,
+                              int row, const UniqueMonsterRecord& record,
                               uint32_t namePointer) {
+  const int64_t r = layout.bosses.recordAt(row);
   putByte(bytes, r + boss::kBaseType, record.baseType);
   putUint32(bytes, r + boss::kNamePointer, namePointer);
   putByte(bytes, r + boss::kLevel, record.level);
   putByte(bytes, r + boss::kMinDamage, record.minDamage);
 }
 
-void storeSpellRecord(std::string& bytes, int64_t r, const SpellRecord& record,
-                      uint32_t namePointer) {
+void storeSpellRecord(std::string& bytes, const TableLayout& layout, int row,
+                      const SpellRecord& record, uint32_t namePointer) {
+  const int64_t r = layout.spells.recordAt(row);
   putUint32(bytes, r + spell::kNamePointer, namePointer);
   putByte(bytes, r + spell::kStaffQlvl, record.staffQlvl);
 }
 
-ItemGroup itemGroupOf(int itemType) {
+ItemClass itemClassOf(int itemType) {
   switch (itemType) {
-    case 1: case 2: case 4: return ItemGroup::kWeapon;
-    case 3: return ItemGroup::kBow;
-    case 5: return ItemGroup::kShield;
-    case 6: case 7: case 8: case 9: return ItemGroup::kArmor;
-    case 10: return ItemGroup::kStaff;
-    case 12: case 13: return ItemGroup::kJewelry;
-    default: return ItemGroup::kOther;
+    case 1: case 2: case 4: return ItemClass::kWeapon;
+    case 3: return ItemClass::kBow;
+    case 5: return ItemClass::kShield;
+    case 6: case 7: case 8: case 9: return ItemClass::kArmor;
+    case 10: return ItemClass::kStaff;
+    case 12: case 13: return ItemClass::kJewelry;
+    default: return ItemClass::kOther;
+  }
+}
+
+Occurrence occurrenceOf(int byte) {
+  switch (byte) {
+    case kOccursNeitherByte: return Occurrence::kNeither;
+    case kOccursFirstByte: return Occurrence::kFirst;
+    case kOccursSecondByte: return Occurrence::kSecond;
+    case kOccursBothByte: return Occurrence::kBoth;
+    default: return Occurrence::kUnrecognised;
   }
 }

@@ -10,13 +10,27 @@
 #include <string>
 
 #include "gamedata/exe_reader.h"
+#include "gamedata/table_layout.h"
 #include "gamedata/version_profile.h"
 
-// The occurrence byte values; any other value marks neither class.
-constexpr int kOccursNeither = 0x00;
-constexpr int kOccursFirst = 0x10;
-constexpr int kOccursSecond = 0x01;
-constexpr int kOccursBoth = 0x11;
+// What one of an affix's three occurrence bytes says about its two classes
+// of base item (bow and jewelry, weapon and staff, armor and shield).
+enum class Occurrence {
+  kNeither,       // 0x00
+  kFirst,         // 0x10: the first class only
+  kSecond,        // 0x01: the second class only
+  kBoth,          // 0x11
+  kUnrecognised,  // any other value; the game puts the affix on neither
+};
+
+// Decodes one occurrence byte.
+Occurrence occurrenceOf(int byte);
+
+// The raw byte of each Occurrence but kUnrecognised, for writing records.
+constexpr int kOccursNeitherByte = 0x00;
+constexpr int kOccursFirstByte = 0x10;
+constexpr int kOccursSecondByte = 0x01;
+constexpr int kOccursBothByte = 0x11;
 
 // A prefix or suffix.
 struct AffixRecord {
@@ -73,42 +87,47 @@ constexpr int64_t kMonsterRecordSize = 128;
 constexpr int64_t kUniqueMonsterRecordSize = 32;
 constexpr int64_t kSpellRecordSize = 56;
 
-// The readers take the file offset of the record's first byte.
-AffixRecord readAffixRecord(GameExeReader& reader, int64_t recordStart);
-ItemRecord readItemRecord(GameExeReader& reader, int64_t recordStart);
+// The readers take a table and a row of it. Affixes and base items are
+// read from either of their spans (prefixes or suffixes; the checker's or
+// the dumper's base items); a monster type also reads its availability
+// entry, so it takes the whole layout.
+AffixRecord readAffixRecord(GameExeReader& reader, const TableSpan& table,
+                            int row);
+ItemRecord readItemRecord(GameExeReader& reader, const TableSpan& table,
+                          int row);
 UniqueItemRecord readUniqueItemRecord(GameExeReader& reader,
-                                      int64_t recordStart);
-// `monsterIndex` selects the monster type's availability entry.
+                                      const TableLayout& layout, int row);
 MonsterRecord readMonsterRecord(GameExeReader& reader,
-                                const VersionProfile& profile,
-                                int64_t recordStart, int monsterIndex);
+                                const TableLayout& layout, int row);
 UniqueMonsterRecord readUniqueMonsterRecord(GameExeReader& reader,
-                                            int64_t recordStart);
-SpellRecord readSpellRecord(GameExeReader& reader, int64_t recordStart);
+                                            const TableLayout& layout,
+                                            int row);
+SpellRecord readSpellRecord(GameExeReader& reader, const TableLayout& layout,
+                            int row);
 
 // Returns the availability byte of monster type `monsterType`: the first
 // byte of its entry in the availability table.
-int readAvailability(GameExeReader& reader, const VersionProfile& profile,
+int readAvailability(GameExeReader& reader, const TableLayout& layout,
                      int monsterType);
 
-// Write the fields of a record into `bytes` (growing it as needed) at
-// `recordStart`, with the stored pointers of its names as given. For the
-// test file builder.
-void storeAffixRecord(std::string& bytes, int64_t recordStart,
+// Write the fields of a record into `bytes` (growing it as needed) at row
+// `row` of its table, with the stored pointers of its names as given. For
+// the test file builder.
+void storeAffixRecord(std::string& bytes, const TableSpan& table, int row,
                       const AffixRecord& record, uint32_t namePointer);
-void storeItemRecord(std::string& bytes, int64_t recordStart,
+void storeItemRecord(std::string& bytes, const TableSpan& table, int row,
                      const ItemRecord& record, uint32_t namePointer,
                      uint32_t shortNamePointer);
-void storeUniqueItemRecord(std::string& bytes, int64_t recordStart,
-                           const UniqueItemRecord& record,
+void storeUniqueItemRecord(std::string& bytes, const TableLayout& layout,
+                           int row, const UniqueItemRecord& record,
                            uint32_t namePointer);
-void storeMonsterRecord(std::string& bytes, const VersionProfile& profile,
-                        int64_t recordStart, int monsterIndex,
-                        const MonsterRecord& record, uint32_t namePointer);
-void storeUniqueMonsterRecord(std::string& bytes, int64_t recordStart,
-                              const UniqueMonsterRecord& record,
+void storeMonsterRecord(std::string& bytes, const TableLayout& layout,
+                        int row, const MonsterRecord& record,
+                        uint32_t namePointer);
+void storeUniqueMonsterRecord(std::string& bytes, const TableLayout& layout,
+                              int row, const UniqueMonsterRecord& record,
                               uint32_t namePointer);
-void storeSpellRecord(std::string& bytes, int64_t recordStart,
+void storeSpellRecord(std::string& bytes, const TableLayout& layout, int row,
                       const SpellRecord& record, uint32_t namePointer);
 
 // Stores one byte at `offset`, growing `bytes` as needed.
@@ -116,9 +135,8 @@ void putByte(std::string& bytes, int64_t offset, int value);
 // Stores `value` little-endian at `offset`, growing `bytes` as needed.
 void putUint32(std::string& bytes, int64_t offset, uint32_t value);
 
-// The game's item type byte, grouped; the numbers are the checker's item
-// classes.
-enum class ItemGroup : int {
+// The class of a base item: the game's item type byte, grouped.
+enum class ItemClass : int {
   kOther = 0,
   kWeapon = 1,
   kBow = 2,
@@ -128,9 +146,9 @@ enum class ItemGroup : int {
   kJewelry = 6,
 };
 
-// Returns the group of an item type byte: 1, 2, 4 weapon; 3 bow; 5 shield;
+// Returns the class of an item type byte: 1, 2, 4 weapon; 3 bow; 5 shield;
 // 6 to 9 armor; 10 staff; 12, 13 jewelry; every other value other.
-ItemGroup itemGroupOf(int itemType);
+ItemClass itemClassOf(int itemType);
 
 // Returns the first dungeon level of a monster type from its level byte.
 inline int firstLevelOf(int minLevel) { return minLevel / 2 + 1; }

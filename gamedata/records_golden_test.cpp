@@ -35,6 +35,21 @@ struct OpenedFile {
   }
 };
 
+// Tables placed so that the records read lie at the hand-made offsets: row
+// 1 of each at 100, 200, 300, 600 and 700, and row 3 of the monsters at 400
+// with its availability entry of 4 bytes at 912.
+TableLayout handMadeLayout() {
+  TableLayout t;
+  t.prefixes = {52, 2, 48};
+  t.dumperItems = {124, 2, 76};
+  t.uniqueItems = {216, 2, 84};
+  t.monsters = {16, 4, 128};
+  t.availability = {900, 4, 4};
+  t.bosses = {568, 2, 32};
+  t.spells = {644, 2, 56};
+  return t;
+}
+
 }  // namespace
 
 TEST(RecordsGoldenTest, FieldOffsets) {
@@ -74,7 +89,8 @@ TEST(RecordsGoldenTest, FieldOffsets) {
   OpenedFile file(f.bytes);
   GameExeReader& r = file.reader;
 
-  AffixRecord affix = readAffixRecord(r, 100);
+  const TableLayout t = handMadeLayout();
+  AffixRecord affix = readAffixRecord(r, t.prefixes, 1);
   EXPECT_EQ("Golden Prefix", affix.name);
   EXPECT_EQ(17, affix.qlvl);
   EXPECT_EQ(0x10, affix.occursBowJewelry);
@@ -83,50 +99,45 @@ TEST(RecordsGoldenTest, FieldOffsets) {
   EXPECT_EQ(0x1b, affix.comboGroup);
   EXPECT_EQ(0, affix.notCursed);
 
-  ItemRecord item = readItemRecord(r, 200);
+  ItemRecord item = readItemRecord(r, t.dumperItems, 1);
   EXPECT_EQ(2, item.findable);
   EXPECT_EQ(9, item.itemType);
   EXPECT_EQ("Golden Plate Mail", item.name);
   EXPECT_EQ("Plate", item.shortName);
   EXPECT_EQ(44, item.qlvl);
 
-  UniqueItemRecord unique = readUniqueItemRecord(r, 300);
+  UniqueItemRecord unique = readUniqueItemRecord(r, t, 1);
   EXPECT_EQ("Golden Crown", unique.name);
   EXPECT_EQ(61, unique.qlvl);
 
-  VersionProfile wide;
-  wide.monsterAvailabilityOffset = 900;
-  wide.monsterAvailabilityStride = 4;
-  MonsterRecord monster = readMonsterRecord(r, wide, 400, 3);
+  MonsterRecord monster = readMonsterRecord(r, t, 3);
   EXPECT_EQ("Golden Wight", monster.name);
   EXPECT_EQ(7, monster.minLevel);
   EXPECT_EQ(33, monster.mlvl);
   EXPECT_EQ(5, monster.available);
 
-  UniqueMonsterRecord boss = readUniqueMonsterRecord(r, 600);
+  UniqueMonsterRecord boss = readUniqueMonsterRecord(r, t, 1);
   EXPECT_EQ(111, boss.baseType);
   EXPECT_EQ("Golden Abbot", boss.name);
   EXPECT_EQ(14, boss.level);
   EXPECT_EQ(42, boss.minDamage);
 
-  SpellRecord spell = readSpellRecord(r, 700);
+  SpellRecord spell = readSpellRecord(r, t, 1);
   EXPECT_EQ("Golden Bolt", spell.name);
   EXPECT_EQ(255, spell.staffQlvl);
 }
 
 TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
   std::string stored(4096, '\0');
-  storeAffixRecord(stored, 100, {"", 17, 0x10, 0x01, 0x11, 0x1b, 0},
+  const TableLayout t = handMadeLayout();
+  storeAffixRecord(stored, t.prefixes, 1, {"", 17, 0x10, 0x01, 0x11, 0x1b, 0},
                    0x402200u + 3000);
-  storeItemRecord(stored, 200, {"", 9, 44, 2, ""}, 0x402200u + 3100,
+  storeItemRecord(stored, t.dumperItems, 1, {"", 9, 44, 2, ""}, 0x402200u + 3100,
                   0x402200u + 3200);
-  storeUniqueItemRecord(stored, 300, {"", 61}, 0x402200u + 3300);
-  VersionProfile wide;
-  wide.monsterAvailabilityOffset = 900;
-  wide.monsterAvailabilityStride = 4;
-  storeMonsterRecord(stored, wide, 400, 3, {"", 7, 33, 5}, 0x402200u + 3400);
-  storeUniqueMonsterRecord(stored, 600, {"", 111, 14, 42}, 0x402200u + 3500);
-  storeSpellRecord(stored, 700, {"", 255}, 0x402200u + 3600);
+  storeUniqueItemRecord(stored, t, 1, {"", 61}, 0x402200u + 3300);
+  storeMonsterRecord(stored, t, 3, {"", 7, 33, 5}, 0x402200u + 3400);
+  storeUniqueMonsterRecord(stored, t, 1, {"", 111, 14, 42}, 0x402200u + 3500);
+  storeSpellRecord(stored, t, 1, {"", 255}, 0x402200u + 3600);
 
   HandMadeFile f;
   f.byte(116, 17);
@@ -164,15 +175,15 @@ TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {
         uniques, monsters, bosses, spells;
   };
   const Expected releases[] = {
-      {1, 0x8A820, 0xA05C8, 0x8CB00, 0xAA8F0, 0xAF058, 4, 0xAF280, 0xB6020,
+      {kHellfire101, 0x8A820, 0xA05C8, 0x8CB00, 0xAA8F0, 0xAF058, 4, 0xAF280, 0xB6020,
        0x401600, 0, 0, 86, 87, 98, 166, 166, 110, 138, 100, 52},
-      {7, 0x7AAF8, 0x8E448, 0x7CCB8, 0x96C70, 0x9A4F0, 1, 0x9A560, 0xA1288,
+      {kDiablo107, 0x7AAF8, 0x8E448, 0x7CCB8, 0x96C70, 0x9A4F0, 1, 0x9A560, 0xA1288,
        0x402200, 0, 0, 83, 84, 95, 155, 156, 90, 112, 97, 37},
-      {9, 0x79AA8, 0x8D408, 0x7BC68, 0x95C08, 0x99488, 1, 0x994F8, 0xA0200,
+      {kDiablo109, 0x79AA8, 0x8D408, 0x7BC68, 0x95C08, 0x99488, 1, 0x994F8, 0xA0200,
        0x402200, 0x30D46, 0x30DE5, 83, 84, 95, 155, 156, 90, 112, 97, 37},
   };
   for (const Expected& e : releases) {
-    SCOPED_TRACE(e.version);
+    SCOPED_TRACE(static_cast<int>(e.version));
     const VersionProfile p = selectVersionProfile(e.version);
     EXPECT_EQ(e.prefix, p.prefixTableOffset);
     EXPECT_EQ(e.item, p.itemTableOffset);

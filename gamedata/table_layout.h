@@ -32,9 +32,3 @@ struct TableLayout {
 
 // Returns the tables of `profile`.
 TableLayout tableLayoutOf(const VersionProfile& profile);
-
-// Visits every row of `span` as walkRecords does.
-template <typename Visit>
-void walkTable(const TableSpan& span, Visit&& visit) {
-  walkRecords(span.offset, span.rows, span.stride, visit);
-}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "checker/extract.h"
 #include "tests/test_files.h"
 
 GameFileRows checkerWorld(GameVersion version) {
@@ -48,7 +49,7 @@ GameTables loadTables(const GameFileRows& rows) {
   GameTables tables;
   std::FILE* sink = std::tmpfile();
   EXPECT_TRUE(extractGameTables(config, selectVersionProfile(rows.version),
-                                tables, sink));
+                                sink, &tables));
   std::fclose(sink);
   return tables;
 }

@@ -58,41 +58,41 @@ std::string buildGameFileForProfile(const GameFileRows& rows,
 
   for (int i = 0; i < rowsToStore(rows.prefixes, t.prefixes); ++i) {
     const AffixRecord& row = rows.prefixes[static_cast<std::size_t>(i)];
-    storeAffixRecord(bytes, t.prefixes.recordAt(i), row, names.add(row.name));
+    storeAffixRecord(bytes, t.prefixes, i, row, names.add(row.name));
   }
   for (int i = p.prefixRows; i < p.firstSuffixRecord; ++i) {
-    storeAffixRecord(bytes, t.prefixes.recordAt(i), rows.skippedAffix,
+    storeAffixRecord(bytes, t.prefixes, i, rows.skippedAffix,
                      names.add(rows.skippedAffix.name));
   }
   for (int i = 0; i < rowsToStore(rows.suffixes, t.suffixes); ++i) {
     const AffixRecord& row = rows.suffixes[static_cast<std::size_t>(i)];
-    storeAffixRecord(bytes, t.suffixes.recordAt(i), row, names.add(row.name));
+    storeAffixRecord(bytes, t.suffixes, i, row, names.add(row.name));
   }
   for (int i = 0; i < rowsToStore(rows.items, t.dumperItems); ++i) {
     const ItemRecord& row = rows.items[static_cast<std::size_t>(i)];
     uint32_t name = names.add(row.name);
-    storeItemRecord(bytes, t.dumperItems.recordAt(i), row, name,
+    storeItemRecord(bytes, t.dumperItems, i, row, name,
                     names.addOptional(row.shortName));
   }
   for (int i = 0; i < rowsToStore(rows.uniqueItems, t.uniqueItems); ++i) {
     const UniqueItemRecord& row =
         rows.uniqueItems[static_cast<std::size_t>(i)];
-    storeUniqueItemRecord(bytes, t.uniqueItems.recordAt(i), row,
+    storeUniqueItemRecord(bytes, t, i, row,
                           names.add(row.name));
   }
   for (int i = 0; i < rowsToStore(rows.monsters, t.monsters); ++i) {
     const MonsterRecord& row = rows.monsters[static_cast<std::size_t>(i)];
-    storeMonsterRecord(bytes, p, t.monsters.recordAt(i), i, row,
+    storeMonsterRecord(bytes, t, i, row,
                        names.add(row.name));
   }
   for (int i = 0; i < rowsToStore(rows.bosses, t.bosses); ++i) {
     const UniqueMonsterRecord& row = rows.bosses[static_cast<std::size_t>(i)];
-    storeUniqueMonsterRecord(bytes, t.bosses.recordAt(i), row,
+    storeUniqueMonsterRecord(bytes, t, i, row,
                              names.add(row.name));
   }
   for (int i = 0; i < rowsToStore(rows.spells, t.spells); ++i) {
     const SpellRecord& row = rows.spells[static_cast<std::size_t>(i)];
-    storeSpellRecord(bytes, t.spells.recordAt(i), row, names.add(row.name));
+    storeSpellRecord(bytes, t, i, row, names.add(row.name));
   }
   if (p.nightmareBonusOffset != 0) {
     putByte(bytes, p.nightmareBonusOffset, rows.nightmareBonus);

@@ -58,7 +58,7 @@ std::string worldBytes() { return buildGameFile(checkerWorld()); }
 // `pointer` in `bytes`.
 void pointFirstBaseItemAt(std::string& bytes, uint32_t pointer) {
   const TableSpan items = tableLayoutOf(selectVersionProfile(kDiablo109)).checkerItems;
-  storeItemRecord(bytes, items.recordAt(0), checkerWorld().items[0], pointer, 0);
+  storeItemRecord(bytes, items, 0, checkerWorld().items[0], pointer, 0);
 }
 
 }  // namespace
