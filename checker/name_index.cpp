@@ -32,6 +32,7 @@ NameList nameListOf(const std::vector<Entry>& table) {
   for (std::size_t row = 0; row < table.size(); ++row) {
     if (table[row].name.empty()) continue;
     list.entries.emplace_back(table[row].name, static_cast<int>(row));
+    list.longestName = std::max(list.longestName, table[row].name.size());
   }
   std::sort(list.entries.begin(), list.entries.end(), byNameThenRow);
   const std::size_t n = list.entries.size();
@@ -171,7 +172,7 @@ void buildAutomaton(NameIndex& index, const std::vector<std::string>& names) {
 
 std::pair<std::size_t, std::size_t> NameList::rowsNamed(
     std::string_view text) const {
-  if (slots.empty()) return {0, 0};
+  if (slots.empty() || text.size() > longestName) return {0, 0};
   const std::size_t mask = slots.size() - 1;
   for (std::size_t slot = hashOf(text) & mask; slots[slot] >= 0;
        slot = (slot + 1) & mask) {

@@ -21,7 +21,10 @@ struct NameList {
   std::vector<std::pair<std::string, int>> entries;  // sorted by name, row
   std::vector<std::size_t> runEnd;  // per entry: the end of its name's run
   std::vector<int32_t> slots;       // open addressing: a run's first entry
-  // The rows named `text`, as a range of `entries`.
+  std::size_t longestName = 0;
+  // The rows named `text`, as a range of `entries`. A text longer than the
+  // longest name is turned away before it is hashed, so a lookup costs at
+  // most that name's length whatever the text's.
   std::pair<std::size_t, std::size_t> rowsNamed(std::string_view text) const;
 };
 

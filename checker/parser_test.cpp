@@ -333,3 +333,18 @@ TEST(ParserIndexTest, AgreesOnNamesInsideNames) {
     ASSERT_TRUE(parsesAsTheScan(tables, line, &scan)) << line;
   }
 }
+
+// A compared text is turned away by its length alone when it is longer than
+// every name of its list; texts up to that length are still looked up.
+TEST(NameListTest, TextsLongerThanEveryNameMatchNothing) {
+  GameTables tables;
+  tables.prefixes = {{"ab", 1, 0, 0}, {"abcd", 1, 0, 0}, {"abcd", 2, 0, 0}};
+  const NameIndex index = buildNameIndex(tables);
+  EXPECT_EQ(4u, index.prefixes.longestName);
+  using Range = std::pair<std::size_t, std::size_t>;
+  EXPECT_EQ(Range(0, 1), index.prefixes.rowsNamed("ab"));
+  EXPECT_EQ(Range(1, 3), index.prefixes.rowsNamed("abcd"));
+  EXPECT_EQ(Range(0, 0), index.prefixes.rowsNamed("abcde"));
+  EXPECT_EQ(Range(0, 0), index.prefixes.rowsNamed(std::string(1 << 20, 'a')));
+  EXPECT_EQ(Range(0, 0), index.suffixes.rowsNamed(""));
+}
