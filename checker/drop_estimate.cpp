@@ -1,50 +1,101 @@
-// drop_estimate.cpp: the lowest monster level and the difficulty for a drop,
-// and the earliest dungeon level where such monsters live.
+// drop_estimate.cpp: the difficulty, the lowest monster level and the
+// earliest dungeon level for a drop, as v1.09 makes items.
 //
-// A monster of level m drops an affix of qlvl q when q <= m <= 2q + 1, and
-// picks a base item only when the base's qlvl is at most m plus the
-// difficulty's bonus. A staff's spell needs an mlvl of twice its staff
-// level (at least 1) and sets no upper limit.
+// A dropper makes an item at its item level i and picks the base by its
+// base level s plus the difficulty's bonus: the base needs a findable row
+// of its name with a qlvl up to that; each affix of qlvl q needs
+// low <= q <= i, where low is i / 2 on a staff and min(i / 2, 25)
+// elsewhere; a spell needs max(1, i / 2) of at least its staff level.
 #include "checker/drop_estimate.h"
 
 #include <algorithm>
 
 namespace {
 
-// The mlvl that a staff's spell needs.
+// The mlvl that a staff's spell needs, as the answer states it.
 int spellNeed(int staffQlvl) {
   return staffQlvl <= 1 ? 1 : 2 * staffQlvl;
 }
 
+// What an item asks of a dropper, less the difficulty's bonus; `need` is
+// left as it is for an item that no monster ever drops (a ring or amulet
+// without affixes: the game always makes them magic).
+struct ItemNeed {
+  DropNeed need;
+  int lowestBaseQlvl = kNeverFound;  // of a findable base row it may take
+  bool dropsAtAll = true;
+  int shownNeed = 0;  // the highest need that the answer states
+};
+
+ItemNeed uniqueNeed(const GameTables& tables, const ParsedItem& item,
+                    const Verdict& v) {
+  ItemNeed n;
+  n.need.lowItemLevel = v.baseQlvl;
+  n.need.uniqueRow = item.baseIndex;
+  n.lowestBaseQlvl = tables.droppers.uniqueFindableQlvl[static_cast<std::size_t>(
+      item.baseIndex)];
+  n.shownNeed = v.baseQlvl;
+  return n;
+}
+
+ItemNeed magicNeed(const GameTables& tables, const ParsedItem& item,
+                   const Verdict& v) {
+  ItemNeed n;
+  const auto baseRow = static_cast<std::size_t>(item.baseIndex);
+  n.lowestBaseQlvl = tables.droppers.baseFindableQlvl[baseRow];
+  const bool staff = tables.baseItems[baseRow].itemClass == ItemClass::kStaff;
+  const bool prefixCursed =
+      v.hasPrefix &&
+      tables.prefixes[static_cast<std::size_t>(item.prefixIndex)].cursed;
+  if (v.isBareBase) {
+    // Only monster types drop plain items, and never jewelry.
+    n.dropsAtAll = tables.baseItems[baseRow].itemClass != ItemClass::kJewelry;
+    n.need.byBosses = false;
+    n.shownNeed = v.baseQlvl;
+    return n;
+  }
+  if (v.hasSpell) {
+    // A prefix beside a spell needs only to be within the item level.
+    n.need.lowItemLevel = v.suffixQlvl <= 1 ? 0 : 2 * v.suffixQlvl;
+    if (v.hasPrefix) {
+      n.need.lowItemLevel = std::max(n.need.lowItemLevel, v.prefixQlvl);
+    }
+    n.need.byBosses = v.hasPrefix && !prefixCursed;
+    n.shownNeed = spellNeed(v.suffixQlvl);
+    if (v.hasPrefix) n.shownNeed = std::max(n.shownNeed, v.prefixQlvl);
+    return n;
+  }
+  const bool suffixCursed =
+      v.hasSuffix &&
+      tables.suffixes[static_cast<std::size_t>(item.suffixIndex)].cursed;
+  int highest = 0;
+  int lowest = kNoLevelLimit;
+  if (v.hasPrefix) {
+    highest = std::max(highest, v.prefixQlvl);
+    lowest = std::min(lowest, v.prefixQlvl);
+  }
+  if (v.hasSuffix) {
+    highest = std::max(highest, v.suffixQlvl);
+    lowest = std::min(lowest, v.suffixQlvl);
+  }
+  n.need.lowItemLevel = highest;
+  // low <= lowest holds for every i up to 2 x lowest + 1; off a staff, low
+  // stops at 25, so an affix of qlvl 25 or more sets no upper limit.
+  if (staff || lowest < 25) n.need.highItemLevel = 2 * lowest + 1;
+  n.need.byBosses = !prefixCursed && !suffixCursed;
+  n.shownNeed = highest;
+  return n;
+}
+
 }  // namespace
 
-DropEstimate estimateDrop(const GameTables& tables, const ParsedItem&,
+DropEstimate estimateDrop(const GameTables& tables, const ParsedItem& item,
                           const Verdict& v) {
   DropEstimate estimate;
-  if (!isValid(v)) return estimate;
-  const int b = v.baseQlvl;
-  int high = b;
-  int bound = b;
-  // A unique item and a base item without affixes drop where their own qlvl
-  // is met; only the base's qlvl then counts.
-  const bool ownQlvlOnly = v.isUnique || v.isBareBase;
-  if (v.hasSpell) {
-    high = spellNeed(v.suffixQlvl);
-    if (v.hasPrefix) high = std::max(high, v.prefixQlvl);
-    bound = kNoMlvlBound;
-  } else if (!ownQlvlOnly) {
-    int lowest = kNoMlvlBound;
-    high = 0;
-    if (v.hasPrefix) {
-      high = std::max(high, v.prefixQlvl);
-      lowest = std::min(lowest, v.prefixQlvl);
-    }
-    if (v.hasSuffix) {
-      high = std::max(high, v.suffixQlvl);
-      lowest = std::min(lowest, v.suffixQlvl);
-    }
-    bound = 2 * lowest + 1;
-  }
+  if (!isValid(v) || tables.droppers.typeMinima.empty()) return estimate;
+  ItemNeed n = v.isUnique ? uniqueNeed(tables, item, v)
+                          : magicNeed(tables, item, v);
+  if (!n.dropsAtAll) return estimate;
   const struct {
     Difficulty difficulty;
     int bonus;
@@ -52,15 +103,16 @@ DropEstimate estimateDrop(const GameTables& tables, const ParsedItem&,
                       {Difficulty::kNightmare, tables.nightmareBonus},
                       {Difficulty::kHell, tables.hellBonus}};
   for (const auto& d : difficulties) {
-    if (b - d.bonus > bound) continue;
+    n.need.lowBaseLevel = n.lowestBaseQlvl - d.bonus;
+    const int level = earliestDropLevel(tables.droppers, n.need);
+    if (level < 0) continue;
+    estimate.droppable = true;
     estimate.difficulty = d.difficulty;
-    estimate.requiredMlvl = ownQlvlOnly ? high : std::max(high, b - d.bonus);
-    // Only the unique item, the bare base item and the spell drop from
-    // every monster at or above their need.
-    const int mlvlBound = ownQlvlOnly ? kNoMlvlBound : bound;
-    estimate.earliestLevel = earliestLevelBetween(
-        tables.dropLevels, estimate.requiredMlvl, mlvlBound);
-    estimate.droppable = estimate.earliestLevel >= 0;
+    estimate.earliestLevel = level;
+    // A unique item and a plain base item state their own qlvl.
+    const bool ownQlvl = v.isUnique || v.isBareBase;
+    estimate.requiredMlvl =
+        ownQlvl ? n.shownNeed : std::max(n.shownNeed, v.baseQlvl - d.bonus);
     break;
   }
   return estimate;

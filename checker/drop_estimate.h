@@ -15,12 +15,12 @@ struct DropEstimate {
   Difficulty difficulty = Difficulty::kNormal;
 };
 
-// No upper limit to the mlvl of a monster that drops an item.
-constexpr int kNoMlvlBound = 1 << 30;
-
-// Estimates the drop of a valid item from the qlvls of `verdict`, the two
-// difficulty bonuses and the monster tables. Not droppable when no
-// difficulty allows the drop, or when no available monster or boss has an
-// mlvl in the range the item needs; an invalid item is never droppable.
+// Estimates the drop of a valid item as v1.09 makes items: the first
+// difficulty on which some dropper (droppers.h) can drop it, the earliest
+// level of such a dropper, and the lowest mlvl that the answer states for
+// it: the highest qlvl the item needs, or the base's qlvl less the
+// difficulty's bonus where that is higher; the own qlvl of a unique or a
+// plain base item. Not droppable when no dropper can drop it on any
+// difficulty; an invalid item is never droppable.
 DropEstimate estimateDrop(const GameTables& tables, const ParsedItem& item,
                           const Verdict& verdict);

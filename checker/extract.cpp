@@ -42,6 +42,7 @@ AffixEntry affixEntryOf(const AffixRecord& record) {
       occursBits(record.occursArmorShield, ItemClass::kArmor,
                  ItemClass::kShield);
   entry.comboGroup = record.comboGroup;
+  entry.cursed = record.notCursed == 0;
   return entry;
 }
 
@@ -57,27 +58,6 @@ void extractTable(std::FILE* progress, const char* caption,
     (*entries)[static_cast<std::size_t>(row)] = entryOf(row);
     printDot(progress);
   }
-}
-
-BossEntry bossEntryOf(const UniqueMonsterRecord& record,
-                      const std::vector<MonsterEntry>& monsters) {
-  BossEntry entry;
-  entry.name = lowered(record.name);
-  entry.level = record.level;
-  // A base type beyond the monster table names no monster: the boss is
-  // then unavailable.
-  if (record.baseType < static_cast<int>(monsters.size())) {
-    const MonsterEntry& base =
-        monsters[static_cast<std::size_t>(record.baseType)];
-    entry.available = base.available;
-    entry.mlvl = base.mlvl + 4;
-  } else {
-    entry.available = 0;
-    entry.mlvl = 4;
-  }
-  // A boss on level 0 is placed by a quest, not on a dungeon level.
-  if (record.level == 0) entry.available = 0;
-  return entry;
 }
 
 }  // namespace
@@ -108,27 +88,31 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  entry.qlvl = record.qlvl;
                  entry.itemClass = itemClassOf(record.itemType);
                  entry.shortName = lowered(record.shortName);
+                 entry.findable = record.findable != 0;
+                 entry.itemId = record.itemId;
                  return entry;
                });
   extractTable(progress, "\nextracting unique item data: ",
                layout.uniqueItems, &tables->uniqueItems, [&](int row) {
                  UniqueItemRecord record =
                      readUniqueItemRecord(reader, layout, row);
-                 return UniqueItemEntry{lowered(record.name), record.qlvl};
+                 return UniqueItemEntry{lowered(record.name), record.qlvl,
+                                        record.itemId};
                });
   extractTable(progress, "\nextracting monster data: ", layout.monsters,
                &tables->monsters, [&](int row) {
                  MonsterRecord record = readMonsterRecord(reader, layout, row);
                  return MonsterEntry{lowered(record.name), record.mlvl,
                                      firstLevelOf(record.minLevel),
-                                     record.available};
+                                     firstLevelOf(record.maxLevel),
+                                     record.available, record.treasure};
                });
-  // Bosses copy values from their base type, so monsters come first.
   extractTable(progress, "\nextracting unique monster data: ", layout.bosses,
                &tables->bosses, [&](int row) {
-                 return bossEntryOf(
-                     readUniqueMonsterRecord(reader, layout, row),
-                     tables->monsters);
+                 UniqueMonsterRecord record =
+                     readUniqueMonsterRecord(reader, layout, row);
+                 return BossEntry{lowered(record.name), record.baseType,
+                                  record.level};
                });
   extractTable(progress, "\nextracting spell data: ", layout.spells,
                &tables->spells, [&](int row) {
@@ -138,6 +122,6 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
   tables->nightmareBonus = readByteAt(reader, profile.nightmareBonusOffset);
   tables->hellBonus = readByteAt(reader, profile.hellBonusOffset);
   tables->names = buildNameIndex(*tables);
-  tables->dropLevels = buildDropLevelIndex(*tables);
+  tables->droppers = buildDropperIndex(*tables, profile);
   return true;
 }

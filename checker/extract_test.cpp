@@ -8,20 +8,20 @@
 
 TEST(ExtractTest, EntriesFollowTheirRecords) {
   GameFileRows rows = checkerWorld(kHellfire101);
-  rows.prefixes.push_back({"Odd", 3, 0x11, 0x12, 0x01, 9});
-  rows.items.push_back({"Crooked Thing", 11, 4});
+  rows.prefixes.push_back({"Odd", 3, 0x11, 0x12, 0x01, 9, 0});
+  rows.items.push_back({"Crooked Thing", 11, 4, 0, "", 77});
+  rows.uniqueItems[1].itemId = 77;
   rows.monsters.push_back({"Old One", 255, 7, 0});
-  rows.monsters.push_back({"Pale One", 6, 8, 1});
-  rows.bosses.push_back({"Beyond", 200, 3, 0});  // no such monster type
-  rows.bosses.push_back({"Kept", 0, 9, 0});      // base type not activated
-  rows.bosses.push_back({"Damaging", 4, 9, 7});  // byte 18 is its damage
-  rows.bosses.push_back({"Quest Boss", 4, 0, 0});  // placed by a quest
+  rows.monsters.push_back({"Pale One", 6, 8, 1, 30, 0x8123});
+  rows.bosses = {{"Damaging", 4, 9, 7}};  // byte 18 is its damage
   GameTables t = loadTables(rows);
 
   const AffixEntry& odd = t.prefixes[7];
   EXPECT_EQ("odd", odd.name);  // kept lower-cased
   EXPECT_EQ(3, odd.qlvl);
   EXPECT_EQ(9, odd.comboGroup);
+  EXPECT_TRUE(odd.cursed);
+  EXPECT_FALSE(t.prefixes[0].cursed);
   // 0x11: bow and jewelry; 0x12: nothing; 0x01: shield.
   EXPECT_EQ(classFitBit(ItemClass::kBow) | classFitBit(ItemClass::kJewelry) |
                 classFitBit(ItemClass::kShield),
@@ -31,26 +31,25 @@ TEST(ExtractTest, EntriesFollowTheirRecords) {
   EXPECT_EQ(ItemClass::kWeapon, t.baseItems[0].itemClass);
   EXPECT_EQ(ItemClass::kStaff, t.baseItems[3].itemClass);
   EXPECT_EQ(4, t.baseItems[8].qlvl);
+  EXPECT_FALSE(t.baseItems[8].findable);
+  EXPECT_TRUE(t.baseItems[0].findable);
+  EXPECT_EQ(77, t.baseItems[8].itemId);
   EXPECT_EQ(30, t.uniqueItems[0].qlvl);
+  EXPECT_EQ(77, t.uniqueItems[1].itemId);
 
   EXPECT_EQ(128, t.monsters[5].firstLevel);
+  EXPECT_EQ(128, t.monsters[5].lastLevel);  // the builder's 255 at most
   EXPECT_EQ(0, t.monsters[5].available);
   EXPECT_EQ(4, t.monsters[6].firstLevel);
+  EXPECT_EQ(16, t.monsters[6].lastLevel);
+  EXPECT_EQ(0x8123, t.monsters[6].treasure);
   EXPECT_EQ(1, t.monsters[6].available);  // read with the stride of 4
   EXPECT_EQ(3, t.monsters[1].firstLevel);
+  EXPECT_EQ(7, t.monsters[1].lastLevel);  // the builder's minLevel + 8
 
-  EXPECT_EQ(13, t.bosses[0].mlvl);  // its base type's mlvl plus 4
-  EXPECT_EQ(2, t.bosses[0].level);
-  EXPECT_EQ(1, t.bosses[0].available);
-  EXPECT_EQ(1, t.bosses[1].available);  // byte 18 set, still available
-  EXPECT_EQ(0, t.bosses[2].available);  // base type beyond the table
-  EXPECT_EQ(0, t.bosses[3].available);
-  EXPECT_EQ(34, t.bosses[3].mlvl);
-  EXPECT_EQ(1, t.bosses[4].available);
-  EXPECT_EQ(0, t.bosses[5].available);
-
-  EXPECT_EQ("ember dart", t.spells[1].name);
-  EXPECT_EQ(2, t.spells[1].staffQlvl);
+  EXPECT_EQ("damaging", t.bosses[0].name);
+  EXPECT_EQ(4, t.bosses[0].baseType);
+  EXPECT_EQ(9, t.bosses[0].level);
 }
 
 TEST(ExtractTest, BonusesAreReadOnV109Only) {
@@ -93,7 +92,7 @@ TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {
 }
 
 // Under Hellfire the monster table has 138 rows, so bosses of base types 112
-// to 137 name a monster and 138 does not.
+// to 137 name a monster and drop, and 138 does not.
 TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
   GameFileRows rows;
   rows.version = kHellfire101;
@@ -103,17 +102,18 @@ TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
   rows.bosses = {{"First Late", 112, 3}, {"Last Late", 137, 4},
                  {"Beyond", 138, 5}};
   rows.bosses.resize(100);
-  rows.bosses[99] = {"Last Boss", 137, 9};
+  rows.bosses[99] = {"Last Boss", 137, 2};
   GameTables t = loadTables(rows);
   ASSERT_EQ(138u, t.monsters.size());
   ASSERT_EQ(100u, t.bosses.size());
-  EXPECT_EQ(1, t.bosses[0].available);
-  EXPECT_EQ(24, t.bosses[0].mlvl);
-  EXPECT_EQ(1, t.bosses[1].available);
-  EXPECT_EQ(34, t.bosses[1].mlvl);
-  EXPECT_EQ(0, t.bosses[2].available);
   EXPECT_EQ("last boss", t.bosses[99].name);
-  EXPECT_EQ(1, t.bosses[99].available);
+  int bossDroppers = 0;
+  for (const Dropper& d : listDroppers(t, selectVersionProfile(kHellfire101))) {
+    if (!d.isBoss) continue;
+    ++bossDroppers;
+    EXPECT_TRUE(d.itemLevel == 24 || d.itemLevel == 34) << d.itemLevel;
+  }
+  EXPECT_EQ(3, bossDroppers);
 }
 
 TEST(ExtractTest, RowCountsAndShortNamesPerRelease) {

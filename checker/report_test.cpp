@@ -101,7 +101,7 @@ TEST_F(ReportTest, BareBaseItemIsItsOwnItem) {
   EXPECT_EQ(kInfo + "Base item type iron maul qlvl: 20\n", r.itemInfo);
   EXPECT_EQ("\nThe item iron maul can be dropped by monsters which are at "
             "least mlvl 20 (mlvl 16 if a boss), the earliest it can drop is "
-            "level 5, on normal difficulty.\n",
+            "level 6, on normal difficulty.\n",
             r.locationInfo);
 }
 
@@ -141,19 +141,19 @@ TEST_F(ReportTest, DropLocations) {
        "at least mlvl 5 (mlvl 1 if a boss), the earliest it can drop is "
        "level 2, on nightmare difficulty.\n"},
       // A prefix with a spell is never too far from it; the prefix's qlvl 12
-      // is the need, and the boss Old Mossjaw (mlvl 13) lives on level 2.
+      // is the need, and the boss Old Mossjaw (items at 13) is on level 3.
       {"Hallowed Driftwood Staff of Ember Dart",
        "at least mlvl 12 (mlvl 8 if a boss), the earliest it can drop is "
-       "level 2, on normal difficulty.\n"},
+       "level 3, on normal difficulty.\n"},
       // Staff level 2 needs mlvl 4; a boss's mlvl is never shown below 1.
       {"Driftwood Staff of Ember Dart",
        "at least mlvl 4 (mlvl 1 if a boss), the earliest it can drop is "
        "level 2, on normal difficulty.\n"},
-      // Staff level 10 needs mlvl 20: the boss Corwen (mlvl 29, level 5)
-      // counts although its byte 18 is not 0.
+      // Staff level 10 needs mlvl 20, and no boss drops a staff with a
+      // spell alone: the Fen Crawler (mlvl 25) on level 6.
       {"Driftwood Staff of Sparks",
        "at least mlvl 20 (mlvl 16 if a boss), the earliest it can drop is "
-       "level 5, on normal difficulty.\n"},
+       "level 6, on normal difficulty.\n"},
       // Qlvl 45 needs mlvl 45 to 91: no monster reaches it.
       {"Reed Flail of the Deep",
        " cannot be dropped by monsters on any difficulty.\n"},

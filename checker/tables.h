@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "checker/drop_level_index.h"
+#include "checker/droppers.h"
 #include "checker/name_index.h"
 #include "gamedata/records.h"
 
@@ -27,6 +27,7 @@ struct AffixEntry {
   int qlvl = 0;
   int comboGroup = 0;
   OccursMask occursMask = 0;
+  bool cursed = false;  // bosses never drop it
 };
 
 struct BaseItemEntry {
@@ -34,27 +35,29 @@ struct BaseItemEntry {
   int qlvl = 0;
   ItemClass itemClass = ItemClass::kOther;
   std::string shortName;  // shown where the full name is too wide
+  bool findable = true;   // monsters can drop it
+  int itemId = 0;         // the unique items made on it share it
 };
 
 struct UniqueItemEntry {
   std::string name;
   int qlvl = 0;
+  int itemId = 0;  // made on the base rows with this itemId
 };
 
 struct MonsterEntry {
   std::string name;
   int mlvl = 0;
   int firstLevel = 0;  // first dungeon level of the monster type
+  int lastLevel = 0;   // last dungeon level of the monster type
   int available = 0;   // raw availability byte; 0 = not activated
+  int treasure = 0;    // the treasure word: kTreasure... bits
 };
 
 struct BossEntry {
   std::string name;
-  int mlvl = 0;       // the boss's base type's mlvl plus 4
-  int level = 0;      // the dungeon level on which it appears
-  // 0 = the boss never appears on a dungeon level: its base type is not
-  // activated, or it is placed by a quest (level 0).
-  int available = 0;
+  int baseType = 0;  // row of its monster type
+  int level = 0;     // its level byte: the dungeon level it is made for
 };
 
 struct SpellEntry {
@@ -83,7 +86,7 @@ struct GameTables {
   int hellBonus = 0;
   // Built from the tables above once they are filled.
   NameIndex names;
-  DropLevelIndex dropLevels;
+  DropperIndex droppers;
 };
 
 // Lowers the ASCII capitals A to Z of `text` in place; other bytes stay.

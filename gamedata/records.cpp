@@ -5,6 +5,8 @@
 // neither program.
 #include "gamedata/records.h"
 
+#include <algorithm>
+
 namespace {
 
 namespace affix {
@@ -20,6 +22,7 @@ constexpr int64_t kNotCursed = 32;         // 1 byte
 namespace item {
 constexpr int64_t kFindable = 0;           // 1 byte
 constexpr int64_t kItemType = 12;          // 1 byte
+constexpr int64_t kItemId = 13;            // 1 byte
 constexpr int64_t kNamePointer = 16;       // 4 bytes
 constexpr int64_t kShortNamePointer = 20;  // 4 bytes
 constexpr int64_t kQlvl = 24;              // 1 byte
@@ -27,13 +30,16 @@ constexpr int64_t kQlvl = 24;              // 1 byte
 
 namespace unique_item {
 constexpr int64_t kNamePointer = 0;  // 4 bytes
+constexpr int64_t kItemId = 4;       // 1 byte
 constexpr int64_t kQlvl = 5;         // 1 byte
 }  // namespace unique_item
 
 namespace monster {
 constexpr int64_t kNamePointer = 80;  // 4 bytes
 constexpr int64_t kMinLevel = 84;     // 1 byte
+constexpr int64_t kMaxLevel = 85;     // 1 byte
 constexpr int64_t kMlvl = 86;         // 1 byte
+constexpr int64_t kTreasure = 120;    // 2 bytes
 }  // namespace monster
 
 namespace boss {
@@ -79,6 +85,7 @@ ItemRecord readItemRecord(GameExeReader& reader, const TableSpan& table,
   record.qlvl = readByteAt(reader, r + item::kQlvl);
   record.findable = readByteAt(reader, r + item::kFindable);
   record.shortName = readNameAt(reader, r + item::kShortNamePointer);
+  record.itemId = readByteAt(reader, r + item::kItemId);
   return record;
 }
 
@@ -88,6 +95,7 @@ UniqueItemRecord readUniqueItemRecord(GameExeReader& reader,
   UniqueItemRecord record;
   record.name = readNameAt(reader, r + unique_item::kNamePointer);
   record.qlvl = readByteAt(reader, r + unique_item::kQlvl);
+  record.itemId = readByteAt(reader, r + unique_item::kItemId);
   return record;
 }
 
@@ -99,6 +107,9 @@ MonsterRecord readMonsterRecord(GameExeReader& reader,
   record.minLevel = readByteAt(reader, r + monster::kMinLevel);
   record.mlvl = readByteAt(reader, r + monster::kMlvl);
   record.available = readAvailability(reader, layout, row);
+  record.maxLevel = readByteAt(reader, r + monster::kMaxLevel);
+  record.treasure =
+      static_cast<int>(readLittleEndianAt(reader, r + monster::kTreasure, 2));
   return record;
 }
 
@@ -162,6 +173,7 @@ void storeItemRecord(std::string& bytes, const TableSpan& table, int row,
   putUint32(bytes, r + item::kNamePointer, namePointer);
   putUint32(bytes, r + item::kShortNamePointer, shortNamePointer);
   putByte(bytes, r + item::kQlvl, record.qlvl);
+  putByte(bytes, r + item::kItemId, record.itemId);
 }
 
 void storeUniqueItemRecord(std::string& bytes, const TableLayout& layout,
@@ -170,6 +182,7 @@ void storeUniqueItemRecord(std::string& bytes, const TableLayout& layout,
   const int64_t r = layout.uniqueItems.recordAt(row);
   putUint32(bytes, r + unique_item::kNamePointer, namePointer);
   putByte(bytes, r + unique_item::kQlvl, record.qlvl);
+  putByte(bytes, r + unique_item::kItemId, record.itemId);
 }
 
 void storeMonsterRecord(std::string& bytes, const TableLayout& layout,
@@ -180,6 +193,12 @@ void storeMonsterRecord(std::string& bytes, const TableLayout& layout,
   putByte(bytes, r + monster::kMinLevel, record.minLevel);
   putByte(bytes, r + monster::kMlvl, record.mlvl);
   putByte(bytes, availabilityEntry(layout, row), record.available);
+  const int maxLevel = record.maxLevel == MonsterRecord::kDefaultMaxLevel
+                           ? std::min(record.minLevel + 8, 255)
+                           : record.maxLevel;
+  putByte(bytes, r + monster::kMaxLevel, maxLevel);
+  putByte(bytes, r + monster::kTreasure, record.treasure);
+  putByte(bytes, r + monster::kTreasure + 1, record.treasure >> 8);
 }
 
 void storeUniqueMonsterRecord(std::string& bytes, const TableLayout& layout,

@@ -51,12 +51,19 @@ struct ItemRecord {
   int findable = 1;  // 0 = not findable
   // The shorter name the game shows when the full one is too wide.
   std::string shortName{};
+  int itemId = 0;  // the unique items made on this base share it
 };
 
 struct UniqueItemRecord {
   std::string name;
   int qlvl = 0;
+  int itemId = 0;  // made on the base item rows with this itemId
 };
+
+// The bits of a monster type's treasure word.
+constexpr int kTreasureNone = 0x4000;      // the type drops nothing
+constexpr int kTreasureBossOnly = 0x8000;  // appears only as a boss...
+constexpr int kTreasureUniqueRow = 0x0FFF;  // ...that drops this unique row
 
 // A monster type, with the first byte of its availability entry.
 struct MonsterRecord {
@@ -64,6 +71,11 @@ struct MonsterRecord {
   int minLevel = 0;  // first dungeon level = minLevel / 2 + 1
   int mlvl = 0;
   int available = 1;  // 0 = not activated in this release
+  // Last dungeon level = maxLevel / 2 + 1. The test file builder stores
+  // kDefaultMaxLevel as minLevel + 8 (at most 255).
+  int maxLevel = kDefaultMaxLevel;
+  int treasure = 0;  // 16 bits: kTreasure...
+  static constexpr int kDefaultMaxLevel = -1;
 };
 
 // A unique monster (boss).
@@ -150,5 +162,6 @@ enum class ItemClass : int {
 // 6 to 9 armor; 10 staff; 12, 13 jewelry; every other value other.
 ItemClass itemClassOf(int itemType);
 
-// Returns the first dungeon level of a monster type from its level byte.
+// Returns the first (or last) dungeon level of a monster type from its level
+// byte minLevel (or maxLevel).
 inline int firstLevelOf(int minLevel) { return minLevel / 2 + 1; }

@@ -63,19 +63,26 @@ TEST(RecordsGoldenTest, FieldOffsets) {
   f.byte(122, 0x11);
   f.byte(124, 0x1b);
   f.byte(132, 0);
-  // Item record at 200: findable 0, type 12, name 16, short name 20, qlvl 24.
+  // Item record at 200: findable 0, type 12, itemId 13, name 16, short name
+  // 20, qlvl 24.
   f.byte(200, 2);
   f.byte(212, 9);
+  f.byte(213, 57);
   f.name(216, 3100, "Golden Plate Mail");
   f.name(220, 3200, "Plate");
   f.byte(224, 44);
-  // Unique item record at 300: name 0, qlvl 5.
+  // Unique item record at 300: name 0, itemId 4, qlvl 5.
   f.name(300, 3300, "Golden Crown");
+  f.byte(304, 58);
   f.byte(305, 61);
-  // Monster record at 400: name 80, minLevel 84, mlvl 86.
+  // Monster record at 400: name 80, minLevel 84, maxLevel 85, mlvl 86,
+  // treasure 120-121 (little-endian).
   f.name(480, 3400, "Golden Wight");
   f.byte(484, 7);
+  f.byte(485, 19);
   f.byte(486, 33);
+  f.byte(520, 0x05);
+  f.byte(521, 0x80);
   // Boss record at 600: base type 0, name 4, level 12, min damage 18.
   f.byte(600, 111);
   f.name(604, 3500, "Golden Abbot");
@@ -105,15 +112,19 @@ TEST(RecordsGoldenTest, FieldOffsets) {
   EXPECT_EQ("Golden Plate Mail", item.name);
   EXPECT_EQ("Plate", item.shortName);
   EXPECT_EQ(44, item.qlvl);
+  EXPECT_EQ(57, item.itemId);
 
   UniqueItemRecord unique = readUniqueItemRecord(r, t, 1);
   EXPECT_EQ("Golden Crown", unique.name);
   EXPECT_EQ(61, unique.qlvl);
+  EXPECT_EQ(58, unique.itemId);
 
   MonsterRecord monster = readMonsterRecord(r, t, 3);
   EXPECT_EQ("Golden Wight", monster.name);
   EXPECT_EQ(7, monster.minLevel);
   EXPECT_EQ(33, monster.mlvl);
+  EXPECT_EQ(19, monster.maxLevel);
+  EXPECT_EQ(0x8005, monster.treasure);
   EXPECT_EQ(5, monster.available);
 
   UniqueMonsterRecord boss = readUniqueMonsterRecord(r, t, 1);
@@ -132,10 +143,11 @@ TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
   const TableLayout t = handMadeLayout();
   storeAffixRecord(stored, t.prefixes, 1, {"", 17, 0x10, 0x01, 0x11, 0x1b, 0},
                    0x402200u + 3000);
-  storeItemRecord(stored, t.dumperItems, 1, {"", 9, 44, 2, ""}, 0x402200u + 3100,
-                  0x402200u + 3200);
-  storeUniqueItemRecord(stored, t, 1, {"", 61}, 0x402200u + 3300);
-  storeMonsterRecord(stored, t, 3, {"", 7, 33, 5}, 0x402200u + 3400);
+  storeItemRecord(stored, t.dumperItems, 1, {"", 9, 44, 2, "", 57},
+                  0x402200u + 3100, 0x402200u + 3200);
+  storeUniqueItemRecord(stored, t, 1, {"", 61, 58}, 0x402200u + 3300);
+  storeMonsterRecord(stored, t, 3, {"", 7, 33, 5, 19, 0x8005},
+                     0x402200u + 3400);
   storeUniqueMonsterRecord(stored, t, 1, {"", 111, 14, 42}, 0x402200u + 3500);
   storeSpellRecord(stored, t, 1, {"", 255}, 0x402200u + 3600);
 
@@ -147,10 +159,15 @@ TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
   f.byte(124, 0x1b);
   f.byte(200, 2);
   f.byte(212, 9);
+  f.byte(213, 57);
   f.byte(224, 44);
+  f.byte(304, 58);
   f.byte(305, 61);
   f.byte(484, 7);
+  f.byte(485, 19);
   f.byte(486, 33);
+  f.byte(520, 0x05);
+  f.byte(521, 0x80);
   f.byte(600, 111);
   f.byte(612, 14);
   f.byte(618, 42);
@@ -164,6 +181,27 @@ TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
     for (int i = 0; i < 4; ++i) f.byte(p.at + i, (value >> (8 * i)) & 0xFF);
   }
   EXPECT_EQ(f.bytes, stored);
+}
+
+// The test file builder's default last level: minLevel + 8, at most 255.
+TEST(RecordsGoldenTest, StoredDefaultMaxLevel) {
+  std::string stored;
+  const TableLayout t = handMadeLayout();
+  storeMonsterRecord(stored, t, 0, {"", 7, 1, 1}, 0);
+  storeMonsterRecord(stored, t, 1, {"", 250, 1, 1}, 0);
+  EXPECT_EQ(15, static_cast<unsigned char>(stored[16 + 85]));
+  EXPECT_EQ(255, static_cast<unsigned char>(stored[16 + 128 + 85]));
+}
+
+TEST(RecordsGoldenTest, QuestBossLevelsOfV109Only) {
+  const VersionProfile v109 = selectVersionProfile(kDiablo109);
+  EXPECT_EQ(10, v109.questBossRows);
+  const int levels[] = {4, 3, 8, 4, 15, 15, 15, 14, 13, 2};
+  for (int row = 0; row < 10; ++row) {
+    EXPECT_EQ(levels[row], v109.questBossLevels[static_cast<std::size_t>(row)]);
+  }
+  EXPECT_EQ(0, selectVersionProfile(kDiablo107).questBossRows);
+  EXPECT_EQ(0, selectVersionProfile(kHellfire101).questBossRows);
 }
 
 TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {

@@ -67,6 +67,8 @@ constexpr VersionProfile kDiablo109Profile = withDiabloRows({
     .imageBaseDelta = 0x402200,
     .nightmareBonusOffset = 0x30D46,
     .hellBonusOffset = 0x30DE5,
+    .questBossRows = 10,
+    .questBossLevels = {4, 3, 8, 4, 15, 15, 15, 14, 13, 2},
 });
 
 }  // namespace

@@ -2,9 +2,13 @@
 // and how many rows each table has.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "gamedata/config.h"
+
+// The most boss rows that a release's quests place.
+constexpr int kMaxQuestBosses = 10;
 
 // File offsets and row counts of one release's tables; all zero for an
 // unknown release.
@@ -34,6 +38,11 @@ struct VersionProfile {
   int monsterRows = 0;  // also the availability entries
   int bossRows = 0;
   int spellRows = 0;  // from entry 0, the empty spell
+
+  // The bosses that quests place: boss row r < questBossRows appears on
+  // dungeon level questBossLevels[r], whatever its own level byte says.
+  int questBossRows = 0;
+  std::array<int, kMaxQuestBosses> questBossLevels{};
 };
 
 // Returns the profile of `version` (1, 7 or 9); for any other code a profile

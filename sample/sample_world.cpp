@@ -98,55 +98,60 @@ GameFileRows sampleWorld() {
   fillTo(w.suffixes, rows.suffixRows, [](int n) {
     return AffixRecord{generatedName(n + 7, "Hollows"), n % 40, 0, 0, W, 0, 1};
   });
-  // name, itemType, qlvl, findable, short name: as in the game, several
-  // bases share a short name, and "Helm" is also a base's full name.
+  // name, itemType, qlvl, findable, short name, itemId: as in the game,
+  // several bases share a short name, and "Helm" is also a base's full
+  // name; each hand-named base has an itemId of its own.
   w.items = {
-      {"Reed Flail", 2, 5, 1, "Flail"},
-      {"Bone Cleaver", 2, 8, 1, "Axe"},
-      {"Thorn Spear", 4, 12, 1, "Spear"},
-      {"Glass Dirk", 1, 2, 1, "Dagger"},
-      {"Iron Maul", 4, 20, 1, "Maul"},
-      {"Willow Blade", 1, 3, 1, "Sword"},
-      {"Coral Pick", 2, 15, 1, "Pick"},
-      {"Hooked Sickle", 1, 6, 1, "Sword"},
-      {"Ashwood Bow", 3, 4, 1, "Bow"},
-      {"Hornbow", 3, 10, 1, "Bow"},
-      {"Gale Longbow", 3, 25, 1, "Bow"},
-      {"Heron Bow", 3, 6, 1, "Bow"},
-      {"Bark Buckler", 5, 2, 1, "Shield"},
-      {"Tortoise Shield", 5, 14, 1, "Shield"},
-      {"Mirror Ward", 5, 30, 1, "Shield"},
-      {"Quilted Vest", 6, 1, 1, "Armor"},
-      {"Scale Hauberk", 6, 18, 1, "Mail"},
-      {"Moss Hood", 7, 3, 1, "Cap"},
-      {"Antler Helm", 7, 12, 1, "Helm"},
-      {"Iron Greaves", 8, 15, 1, "Plate"},
-      {"Tidecloak", 9, 22, 1, "Plate"},
-      {"Driftwood Staff", 10, 2, 1, "Staff"},
-      {"Gnarled Rod", 10, 16, 1, "Staff"},
-      {"Crystal Staff", 10, 40, 1, "Staff"},
-      {"Copper Charm", 12, 5, 0, "Charm"},
-      {"Tide Ring", 12, 8, 1, "Ring"},
-      {"Amber Amulet", 13, 16, 1, "Amulet"},
-      {"Pale Tonic", 0, 1, 1, "Tonic"},
-      {"Ember Scroll", 11, 5, 1, "Scroll"},
-      {"Lantern Shard", 14, 104, 2, "Shard"},
-      {"Helm", 7, 1, 1, "Helm"},
+      {"Reed Flail", 2, 5, 1, "Flail", 1},
+      {"Bone Cleaver", 2, 8, 1, "Axe", 2},
+      {"Thorn Spear", 4, 12, 1, "Spear", 3},
+      {"Glass Dirk", 1, 2, 1, "Dagger", 4},
+      {"Iron Maul", 4, 20, 1, "Maul", 5},
+      {"Willow Blade", 1, 3, 1, "Sword", 6},
+      {"Coral Pick", 2, 15, 1, "Pick", 7},
+      {"Hooked Sickle", 1, 6, 1, "Sword", 8},
+      {"Ashwood Bow", 3, 4, 1, "Bow", 9},
+      {"Hornbow", 3, 10, 1, "Bow", 10},
+      {"Gale Longbow", 3, 25, 1, "Bow", 11},
+      {"Heron Bow", 3, 6, 1, "Bow", 12},
+      {"Bark Buckler", 5, 2, 1, "Shield", 13},
+      {"Tortoise Shield", 5, 14, 1, "Shield", 14},
+      {"Mirror Ward", 5, 30, 1, "Shield", 15},
+      {"Quilted Vest", 6, 1, 1, "Armor", 16},
+      {"Scale Hauberk", 6, 18, 1, "Mail", 17},
+      {"Moss Hood", 7, 3, 1, "Cap", 18},
+      {"Antler Helm", 7, 12, 1, "Helm", 19},
+      {"Iron Greaves", 8, 15, 1, "Plate", 20},
+      {"Tidecloak", 9, 22, 1, "Plate", 21},
+      {"Driftwood Staff", 10, 2, 1, "Staff", 22},
+      {"Gnarled Rod", 10, 16, 1, "Staff", 23},
+      {"Crystal Staff", 10, 40, 1, "Staff", 24},
+      {"Copper Charm", 12, 5, 0, "Charm", 25},
+      {"Tide Ring", 12, 8, 1, "Ring", 26},
+      {"Amber Amulet", 13, 16, 1, "Amulet", 27},
+      {"Pale Tonic", 0, 1, 1, "Tonic", 28},
+      {"Ember Scroll", 11, 5, 1, "Scroll", 29},
+      {"Lantern Shard", 14, 104, 2, "Shard", 30},
+      {"Helm", 7, 1, 1, "Helm", 31},
   };
   fillTo(w.items, rows.dumperItemRows, [](int n) {
     return ItemRecord{generatedName(n, "Trinket"), 0, n % 30, 0};
   });
+  // name, qlvl, itemId of the base it is made on. Pale Orrery's base, the
+  // Copper Charm, is never found, so it never drops.
   w.uniqueItems = {
-      {"Crown of the Sunken Reeves", 17}, {"Pale Orrery", 8},
-      {"Tidecaller", 30},                 {"Whisperthorn", 12},
-      {"Lamp of Mab", 22},                {"The Salt King's Ring", 26},
-      {"Gravewick", 40},                  {"Mossheart", 6},
-      {"Embervow", 20},                   {"Starfall Aegis", 55},
+      {"Crown of the Sunken Reeves", 17, 19}, {"Pale Orrery", 8, 25},
+      {"Tidecaller", 30, 23},                 {"Whisperthorn", 12, 3},
+      {"Lamp of Mab", 22, 27},                {"The Salt King's Ring", 26, 26},
+      {"Gravewick", 40, 24},                  {"Mossheart", 6, 18},
+      {"Embervow", 20, 2},                    {"Starfall Aegis", 55, 15},
   };
   fillTo(w.uniqueItems, rows.uniqueItemRows, [](int n) {
-    return UniqueItemRecord{generatedName(n + 3, "Relic"), n % 50};
+    return UniqueItemRecord{generatedName(n + 3, "Relic"), n % 50, 1 + n % 31};
   });
-  // name, minLevel, mlvl, available
+  // name, minLevel, mlvl, available; each type lives on four levels from
+  // its first. Lantern Wisps drop nothing, and Mourn Colossi appear only as
+  // bosses, which drop Starfall Aegis (unique row 9).
   w.monsters = {
       {"Ash Lurker", 4, 9, 1},      {"Grave Moth", 9, 14, 0},
       {"Fen Crawler", 0, 2, 1},     {"Reed Stalker", 1, 3, 1},
@@ -159,16 +164,26 @@ GameFileRows sampleWorld() {
       {"Abyss Eel", 26, 40, 1},     {"Void Warden", 28, 45, 1},
       {"Star Eater", 29, 52, 1},    {"Mourn Colossus", 30, 60, 1},
   };
+  w.monsters[10].treasure = kTreasureNone;
+  w.monsters[19].treasure = kTreasureBossOnly | 9;
   fillTo(w.monsters, rows.monsterRows, [](int n) {
     return MonsterRecord{generatedName(n, "Shade"), n % 30, n % 60, 0};
   });
-  // name, baseType, level, minDamage
+  // name, baseType, level, minDamage. Rows 0 to 9 are placed by quests,
+  // on levels 4, 3, 8, 4, 15, 15, 15, 14, 13 and 2; the others appear on
+  // their level where their type lives: Old Mossjaw's type is not
+  // activated, and Emberjaw's lives on levels 12 to 16, so neither appears.
   w.bosses = {
-      {"Old Mossjaw", 1, 6, 0},         {"Corwen the Hollow", 9, 12, 0},
+      {"The Tallow Butcher", 3, 0, 0},  {"Skarn the Reed King", 0, 0, 0},
+      {"Nettle the Weaver", 5, 0, 0},   {"Magda Saltmarrow", 4, 0, 0},
+      {"The First Drowned", 17, 0, 0},  {"The Second Drowned", 17, 0, 0},
+      {"The Third Drowned", 17, 0, 0},  {"Harrow the Tithe", 15, 0, 0},
+      {"Old Vesk", 13, 0, 0},           {"Ploughman Odo", 2, 0, 0},
+      {"Old Mossjaw", 1, 6, 0},         {"Corwen the Hollow", 9, 11, 0},
       {"Brackish Nell", 4, 2, 0},       {"The Salt Widow", 6, 4, 0},
       {"Emberjaw", 14, 11, 0},          {"Gallow Finch", 7, 5, 1},
-      {"Mother of Moths", 11, 8, 0},    {"The Drowned Abbot", 16, 13, 0},
-      {"Quillback the Old", 12, 9, 0},  {"Sovereign of Ash", 19, 15, 0},
+      {"Mother of Moths", 11, 9, 0},    {"The Drowned Abbot", 16, 14, 0},
+      {"Quillback the Old", 12, 10, 0}, {"Sovereign of Ash", 19, 16, 0},
   };
   // The generated bosses belong to the generated monster types, which are
   // not activated, so they never appear.

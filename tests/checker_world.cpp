@@ -28,13 +28,17 @@ GameFileRows checkerWorld(GameVersion version) {
   };
   w.uniqueItems = {{"Tidecaller", 30}, {"Ruin", 40}};
   w.spells = {{"Sparks", 10}, {"Ember Dart", 2}, {"Null Hex", 255}};
-  // Monster type 0 is not activated, so the boss rows left zero (base type
-  // 0) never appear.
+  // Monster type 0 is not activated and drops nothing, so the boss rows
+  // left zero (base type 0) drop nothing either, quest rows 0 to 9 too.
+  // Each type lives on the five levels from its first.
   w.monsters = {{"Grave Moth", 0, 30, 0}, {"Ash Lurker", 4, 9, 1},
                 {"Fen Crawler", 10, 25, 1}, {"Bog Wight", 2, 5, 1},
                 {"Deep Wyrm", 20, 34, 1}};
+  w.monsters[0].treasure = kTreasureNone;
   // Corwen's byte 18 (its minimum damage) is not 0.
-  w.bosses = {{"Old Mossjaw", 1, 2, 0}, {"Corwen", 2, 5, 1}};
+  w.bosses.resize(10);
+  w.bosses.push_back({"Old Mossjaw", 1, 3, 0});
+  w.bosses.push_back({"Corwen", 2, 6, 1});
   w.nightmareBonus = 15;
   w.hellBonus = 30;
   return w;

@@ -252,15 +252,18 @@ TEST_F(ZoltTest, DropEstimatesAsMonstersDropItems) {
       "The item hallowed driftwood staff of ember dart is a valid item.\n",
       "The item hallowed driftwood staff of ember dart can be dropped by "
       "monsters which are at least mlvl 12 (mlvl 8 if a boss), the earliest "
-      "it can drop is level 2, on normal difficulty.\n",
+      "it can drop is level 3, on normal difficulty.\n",
       // A spell with no staff level occurs on no staff.
       "The item driftwood staff of null hex is not a valid item.\n"
       "The suffix null hex cannot occur with the base type driftwood staff.\n",
       // Qlvl 45 needs a monster of mlvl 45 to 91: there is none.
       "The item reed flail of the deep cannot be dropped by monsters on any "
       "difficulty.\n",
-      // The boss Corwen (level 5) counts although its byte 18 is not 0.
-      "the earliest it can drop is level 5, on normal difficulty.\n",
+      // A plain base item drops from monster types alone: no boss, the
+      // Fen Crawler (mlvl 25) on level 6.
+      "The item iron maul can be dropped by monsters which are at least mlvl "
+      "20 (mlvl 16 if a boss), the earliest it can drop is level 6, on "
+      "normal difficulty.\n",
   };
   for (const char* text : says) {
     EXPECT_NE(std::string::npos, r.output.find(text)) << text;
