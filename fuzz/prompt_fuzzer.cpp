@@ -20,9 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   run.config.showItemInfo = (data[0] & 0x20) != 0;
   run.config.showLocation = (data[0] & 0x40) != 0;
   run.config.matchShownNames = (data[0] & 0x08) != 0;
-  run.log.file = std::tmpfile();
-  run.log.enabled = run.log.file != nullptr;
-  run.log.path = "fuzz.log";
+  static const std::string logPath = writeFuzzFile("log", nullptr, 0);
+  run.log = AnswerLog{};
+  openAnswerLog(run.log, "-f:" + logPath, run.config, nullSink());
+  emptyAnswerLog(run.log);
   LineSource source;
   source.fromStandardInput = false;
   source.text = std::string_view(reinterpret_cast<const char*>(data + 1),
