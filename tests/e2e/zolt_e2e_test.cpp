@@ -121,6 +121,12 @@ TEST_F(ZoltTest, StartupFailures) {
   EXPECT_EQ(kBanner + "Unknown 'Diablo Version' in zolt.cfg!\n", r.output);
   EXPECT_TRUE(fs::exists(run_ / "iteminfo.txt"));
   EXPECT_EQ("", readFileBytes(file("iteminfo.txt")));
+  // A log that cannot be created is still said before the banner.
+  r = zolt("exit\n", {"-f:no/such/folder.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("\nunable to create no/such/folder.txt\n" + kBanner +
+                "Unknown 'Diablo Version' in zolt.cfg!\n",
+            r.output);
 }
 
 TEST_F(ZoltTest, LogReceivesEverySectionWhateverTheSwitches) {
