@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <sstream>
 
 #include "gamedata/records.h"
@@ -445,9 +444,11 @@ TEST(FaultMatrixTest, EachAnswerReachesTheLogInOneWrite) {
     ASSERT_TRUE(writeGameFile((run / "game.exe").string(), world));
   });
   const std::string trace = (scene.dir.path / "trace.txt").string();
+  // The leak check of a sanitizer build cannot run under ptrace.
   ChildRun run = childIn(scene.run, "strace",
                          {"-o", trace, "-e", "trace=openat,write,writev,pwrite64",
-                          ZOLT_PROGRAM, "-f"},
+                          "-E", "ASAN_OPTIONS=detect_leaks=0", ZOLT_PROGRAM,
+                          "-f"},
                          "Rod\nRod\nexit\n");
   run.wrapped = false;
   ChildResult r = runChild(run);
@@ -458,10 +459,11 @@ TEST(FaultMatrixTest, EachAnswerReachesTheLogInOneWrite) {
   std::string line;
   std::string fd;
   int writes = 0;
-  const std::regex opened("^openat\\(.*\"iteminfo\\.txt\".*= ([0-9]+)$");
-  std::smatch match;
   while (std::getline(lines, line)) {
-    if (fd.empty() && std::regex_match(line, match, opened)) fd = match[1];
+    if (fd.empty() && line.rfind("openat(", 0) == 0 &&
+        line.find("\"iteminfo.txt\"") != std::string::npos) {
+      fd = line.substr(line.rfind("= ") + 2);
+    }
     if (fd.empty()) continue;
     for (const char* call : {"write(", "writev(", "pwrite64("}) {
       if (line.rfind(call + fd + ",", 0) == 0) ++writes;
