@@ -158,7 +158,8 @@ int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
       if (source.ended) break;
       continue;
     }
-    // The end of input ends the run as "exit" does.
+    // The end of input ends the run as "exit" does; a read error ends it
+    // too, without the farewell.
     if (typed != TypedLine::kLine || line == "exit") break;
     try {
       answerLine(run, line);
