@@ -25,18 +25,28 @@ constexpr const char* kUsage =
     "  5 ends in 0: no item information          6 ends in 0: no location\n"
     "  7 ends in 1: match names as the game shows them (short base names)\n"
     "\n"
-    "Exit status 0 after exit; 1 when zolt.cfg is missing or names an\n"
-    "unknown version, or when standard output cannot be written (a message\n"
-    "on standard error).\n";
+    "Exit status 0 after exit or the end of the input; 1 when zolt.cfg is\n"
+    "missing or names an unknown version, after exit when a write to the log\n"
+    "failed (unable to write), when standard input cannot be read, or when\n"
+    "standard output cannot be written (these two with a message on standard\n"
+    "error).\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any file is opened, so that none can take a standard stream's
+  // place. The checker always writes to standard output: without one it
+  // fails at once, reading nothing and creating no log.
+  const StandardStreams streams = openClosedStandardStreams();
+  if (streams.outputWasClosed) {
+    finishStandardOutput(stdout, "zolt", true);
+    return 1;
+  }
   // Standard output is buffered in large blocks and flushed where the dots
   // must show and before every read that may wait for typed input.
   static char outBuffer[1 << 16];
   std::setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
-  ignoreBrokenPipe();
+  ignoreWriteSignals();
 
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   int status = 1;

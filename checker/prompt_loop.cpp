@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "checker/answer.h"
 #include "gamedata/platform.h"
@@ -12,28 +13,21 @@
 
 namespace {
 
-// Appends one answer to the log in one write and flushes it, so that no
-// answer is lost when the console is closed. A failure is reported once, on
-// `screen` behind the answer, and ends logging.
-void logAnswer(AnswerLog& log, const std::string& answer, std::string& screen) {
-  if (!log.enabled) return;
-  bool ok = writeCrLfText(log.file, answer) && std::fflush(log.file) == 0;
-  if (ok) return;
-  screen += "\nunable to write ";
-  screen += log.path;
-  screen += '\n';
-  closeAnswerLog(log);
-}
-
 // Refills the buffer of `source` after its unread bytes were used up.
-// Returns false at the end of input.
+// Returns false at the end of input, and after a read error, which ends the
+// input too and sets `failed`.
 bool refill(LineSource& source) {
   source.begin = source.end = 0;
   if (source.ended) return false;
   std::size_t got = 0;
   if (source.fromStandardInput) {
     if (source.flushBeforeRead != nullptr) std::fflush(source.flushBeforeRead);
-    got = readStandardInput(source.buffer.data(), source.buffer.size());
+    InputRead read = readStandardInput(source.buffer.data(), source.buffer.size());
+    got = read.size;
+    if (read.failed) {
+      source.failed = true;
+      source.failure = std::move(read.reason);
+    }
   } else {
     got = std::min(source.text.size(), source.buffer.size());
     std::memcpy(source.buffer.data(), source.text.data(), got);
@@ -81,7 +75,9 @@ void appendCandidateLine(std::string& out, const GameTables& tables,
 
 TypedLine readTypedLine(LineSource& source, std::string& line) {
   line.clear();
-  if (source.begin == source.end && !refill(source)) return TypedLine::kEnd;
+  if (source.begin == source.end && !refill(source)) {
+    return source.failed ? TypedLine::kReadError : TypedLine::kEnd;
+  }
   bool endedByLineFeed = false;
   try {
     endedByLineFeed = takeThroughLineFeed(source, &line);
@@ -90,6 +86,8 @@ TypedLine readTypedLine(LineSource& source, std::string& line) {
     if (!takeThroughLineFeed(source, nullptr)) source.ended = true;
     return TypedLine::kTooLong;
   }
+  // A line cut off by a read error is not answered: its rest is unknown.
+  if (source.failed) return TypedLine::kReadError;
   if (source.ctrlZEndsInput) {
     // Ctrl-Z on a Windows console: what stands before it is the last line.
     std::size_t ctrlZ = line.find('\x1A');
@@ -140,7 +138,7 @@ void answerLine(CheckerRun& run, std::string& line) {
       logText += report.locationInfo;
     }
   }
-  logAnswer(run.log, logText, screenText);
+  writeAnswer(run.log, logText, screenText);
 }
 
 int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
@@ -161,17 +159,26 @@ int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
       if (source.ended) break;
       continue;
     }
-    // The end of input ends the run as "exit" does.
-    if (typed == TypedLine::kEnd || line == "exit") break;
+    // The end of input ends the run as "exit" does; a read error ends it
+    // too, without the farewell.
+    if (typed != TypedLine::kLine || line == "exit") break;
     try {
       answerLine(run, line);
     } catch (const std::bad_alloc&) {
       screen = kLineTooLongMessage;
     }
   }
+  closeAnswerLog(run.log, screen);
+  if (source.failed) {
+    // Input that could not be read: no farewell, as the user did not end.
+    printText(out, screen);
+    std::fflush(out);
+    std::fprintf(stderr, "zolt: cannot read standard input: %s\n",
+                 source.failure.c_str());
+    return 1;
+  }
   screen += "\nThank-you for using ZOLT!\n";
   printText(out, screen);
   std::fflush(out);
-  closeAnswerLog(run.log);
-  return 0;
+  return run.log.lostWrite ? 1 : 0;
 }

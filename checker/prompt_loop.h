@@ -18,6 +18,8 @@ struct LineSource {
   // written (the prompt) shows first; null: nothing is flushed.
   std::FILE* flushBeforeRead = nullptr;
   bool ended = false;  // the end of input has been met
+  bool failed = false;  // ...through a read error, whose text this is:
+  std::string failure;
   std::vector<char> buffer = std::vector<char>(1 << 16);
   std::size_t begin = 0;  // the unread bytes are buffer[begin, end)
   std::size_t end = 0;
@@ -28,11 +30,13 @@ enum class TypedLine {
   kLine,      // a line, without its line end
   kTooLong,   // a line that could not be held; it has been skipped
   kEnd,       // the end of input, with no character read
+  kReadError, // standard input could not be read; a line begun is dropped
 };
 
 // Reads one line into `line`, dropping its line end (LF or CR LF). A last
 // line without a line end counts. When the line cannot be held in memory,
-// skips it to its line end and returns kTooLong.
+// skips it to its line end and returns kTooLong. After a read error, which
+// ends the input, returns kReadError.
 TypedLine readTypedLine(LineSource& source, std::string& line);
 
 // Answers one typed line: appends to run.screenText the parser's message,
@@ -40,9 +44,12 @@ TypedLine readTypedLine(LineSource& source, std::string& line);
 // log.
 void answerLine(CheckerRun& run, std::string& line);
 
-// Prompts and answers until "exit" or the end of input, then prints the
-// farewell and closes the log. Stops reading as soon as a write to `out`
-// has failed. Returns the exit status, 0.
+// Prompts and answers until "exit" or the end of input, then closes the log
+// and prints the farewell. Stops reading as soon as a write to `out` has
+// failed. After a read error of standard input it closes the log, prints
+// "zolt: cannot read standard input: <reason>" on standard error and no
+// farewell. Returns the exit status: 0, or 1 after a read error or when the
+// log lost a write.
 int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out);
 
 constexpr const char* kLineTooLongMessage =

@@ -6,16 +6,6 @@
 
 namespace {
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] + 32) : a[i];
-    char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] + 32) : b[i];
-    if (x != y) return false;
-  }
-  return true;
-}
-
 const char* versionLine(GameVersion version) {
   switch (version) {
     case kHellfire101: return "Configured for Diablo Hellfire 1.01 (and mods)\n";
@@ -26,36 +16,6 @@ const char* versionLine(GameVersion version) {
 }
 
 }  // namespace
-
-void openAnswerLog(AnswerLog& log, const std::string& argument,
-                   const Config& config, std::FILE* out) {
-  std::string path;
-  if (equalsIgnoringCase(argument, "-f")) {
-    path = kDefaultLogFile;
-  } else if (argument.size() >= 3 &&
-             equalsIgnoringCase(std::string_view(argument).substr(0, 3),
-                                "-f:")) {
-    path = argument.substr(3);  // used whole, as typed
-  } else {
-    return;
-  }
-  log.path = path;
-  // The log never replaces the game executable or the configuration.
-  log.file = createTextFile(path, {config.gameExePath, kCheckerConfigFile});
-  if (log.file == nullptr) {
-    printText(out, "\nunable to create " + path + "\n");
-    return;
-  }
-  // Room for a whole answer, so that each reaches the file in one write.
-  std::setvbuf(log.file, nullptr, _IOFBF, 1 << 16);
-  log.enabled = true;
-}
-
-void closeAnswerLog(AnswerLog& log) {
-  if (log.file != nullptr) std::fclose(log.file);
-  log.file = nullptr;
-  log.enabled = false;
-}
 
 void loadGameTables(CheckerRun& run, std::FILE* out) {
   const std::string& path = run.config.gameExePath;
@@ -79,9 +39,13 @@ bool startChecker(CheckerRun& run, const std::vector<std::string>& args,
   const char* line = versionLine(run.config.gameVersion);
   if (line == nullptr) {
     printText(out, "Unknown 'Diablo Version' in zolt.cfg!\n");
-    closeAnswerLog(run.log);  // left behind empty
+    // What an earlier run logged stays: the log is emptied only below. As
+    // nothing was written to it, closing it can lose nothing.
+    std::string nothingLost;
+    closeAnswerLog(run.log, nothingLost);
     return false;
   }
+  emptyAnswerLog(run.log);
   printText(out, line);
   run.profile = selectVersionProfile(run.config.gameVersion);
   loadGameTables(run, out);

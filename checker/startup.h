@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checker/answer_log.h"
 #include "checker/name_index.h"
 #include "checker/parser.h"
 #include "checker/report.h"
@@ -14,13 +15,6 @@
 #include "gamedata/config.h"
 #include "gamedata/text_file.h"
 #include "gamedata/version_profile.h"
-
-// The log file that answers are appended to, when the command line asks.
-struct AnswerLog {
-  bool enabled = false;
-  std::FILE* file = nullptr;  // open while enabled
-  std::string path;
-};
 
 // Everything one run of the checker holds, from start-up until it ends.
 struct CheckerRun {
@@ -39,22 +33,11 @@ struct CheckerRun {
   std::string logText;     // what the log receives of it
 };
 
-constexpr const char* kCheckerConfigFile = "zolt.cfg";
-constexpr const char* kDefaultLogFile = "iteminfo.txt";
-
-// Handles the one command-line argument: "-f" logs to iteminfo.txt, "-f:"
-// and a path to that path (both ignoring the case of the letter); anything
-// else is ignored. A file that cannot be created, or that is the game
-// executable or zolt.cfg of `config`, is reported on `out`.
-void openAnswerLog(AnswerLog& log, const std::string& argument,
-                   const Config& config, std::FILE* out);
-
-// Closes the log file, if one is open.
-void closeAnswerLog(AnswerLog& log);
-
 // Reads zolt.cfg, handles the command line, prints the banner and the
 // version, selects the profile and loads the tables. Returns false when the
-// run must end with status 1 (no configuration, unknown version).
+// run must end with status 1 (no configuration, unknown version); a log
+// that already existed then keeps what it held, and one that did not is
+// left empty. Otherwise the log is emptied before the tables are loaded.
 bool startChecker(CheckerRun& run, const std::vector<std::string>& args,
                   std::FILE* out);
 

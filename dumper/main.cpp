@@ -23,15 +23,21 @@ constexpr const char* kUsage =
     "  2 the game version (1.01, 1.07 or 1.09)   4 the game executable\n"
     "\n"
     "Exit status 0 when all five reports are written; 1 after the first\n"
-    "failure (one message), or when standard output cannot be written (a\n"
-    "message on standard error).\n";
+    "failure (one message; a report that cannot be written in full, a full\n"
+    "disk or a file size limit among them), or when standard output cannot\n"
+    "be written (a message on standard error).\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  ignoreBrokenPipe();
+  // Before any file is opened, so that no report can take a standard
+  // stream's place. A closed standard output is a failure only when there
+  // is something to print.
+  const StandardStreams streams = openClosedStandardStreams();
+  ignoreWriteSignals();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   int status = 0;
+  bool printed = true;
   switch (infoRequestOf(args)) {
     case InfoRequest::kHelp:
       printText(stdout, kUsage);
@@ -41,8 +47,10 @@ int main(int argc, char** argv) {
       break;
     case InfoRequest::kNone:
       status = runDumper(stdout);
+      printed = status != 0;  // a run prints only its failure
       break;
   }
-  if (!finishStandardOutput(stdout, "gorvu")) status = 1;
+  const bool lost = streams.outputWasClosed && printed;
+  if (!finishStandardOutput(stdout, "gorvu", lost)) status = 1;
   return status;
 }

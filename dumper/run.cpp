@@ -18,8 +18,9 @@ struct DumpContext {
   VersionProfile profile;
   TableLayout layout;
   std::string path;  // the configured executable path, as written
-  // The run's own input files, which no report may overwrite.
-  std::vector<std::string> inputs;
+  // What no report may overwrite: the run's own input files, its standard
+  // output, and the reports written before it in this run.
+  SparedFiles spared;
 };
 
 std::string affixReport(DumpContext& c) {
@@ -70,10 +71,10 @@ std::string uniqueMonsterReport(DumpContext& c) {
 
 // Creates `fileName`, writes the report that `build` makes and closes it.
 // Prints the failure and returns false when creating, writing or closing
-// fails.
+// fails. A report written is spared from then on.
 bool writeReport(DumpContext& c, const std::string& fileName,
                  std::string (*build)(DumpContext&), std::FILE* out) {
-  std::FILE* file = createTextFile(fileName, c.inputs);
+  std::FILE* file = createTextFile(fileName, c.spared);
   if (file == nullptr) {
     printText(out, "Error creating " + fileName);
     return false;
@@ -84,6 +85,7 @@ bool writeReport(DumpContext& c, const std::string& fileName,
     printText(out, "Error writing " + fileName);
     return false;
   }
+  c.spared.paths.push_back(fileName);
   return true;
 }
 
@@ -103,7 +105,8 @@ int runDumper(std::FILE* out) {
   c.profile = selectVersionProfile(config.gameVersion);
   c.layout = tableLayoutOf(c.profile);
   c.path = config.gameExePath;
-  c.inputs = {config.gameExePath, kDumperConfigFile};
+  c.spared.paths = {config.gameExePath, kDumperConfigFile};
+  c.spared.standardOutput = true;
   if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
     printText(out, "Error accessing Diablo.exe!\n");
     return 1;

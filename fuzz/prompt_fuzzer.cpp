@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -20,9 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   run.config.showItemInfo = (data[0] & 0x20) != 0;
   run.config.showLocation = (data[0] & 0x40) != 0;
   run.config.matchShownNames = (data[0] & 0x08) != 0;
-  run.log.file = std::tmpfile();
-  run.log.enabled = run.log.file != nullptr;
-  run.log.path = "fuzz.log";
+  // The log, a file of this process's own, removed when fuzzing ends.
+  static const std::string logPath = writeFuzzFile("log", nullptr, 0);
+  static const int removeAtExit =
+      std::atexit([] { std::remove(logPath.c_str()); });
+  (void)removeAtExit;
+  run.log = AnswerLog{};
+  openAnswerLog(run.log, "-f:" + logPath, run.config, nullSink());
+  emptyAnswerLog(run.log);
   LineSource source;
   source.fromStandardInput = false;
   source.text = std::string_view(reinterpret_cast<const char*>(data + 1),

@@ -8,24 +8,15 @@
 
 #include <cstdio>
 
-bool prepareStandardInput() {
-  _setmode(_fileno(stdin), _O_BINARY);
-  DWORD mode = 0;
-  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
-}
-
-std::size_t readStandardInput(char* buffer, std::size_t size) {
-  DWORD got = 0;
-  const DWORD want = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
-  if (!ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, want, &got, nullptr)) {
-    return 0;  // a closed pipe, or no standard input at all
-  }
-  return got;
-}
-
-void ignoreBrokenPipe() {}  // a failed write to a pipe is an error already
-
 namespace {
+
+bool isHandle(HANDLE handle) {
+  return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+
+HANDLE handleOf(const OutputFile& file) {
+  return reinterpret_cast<HANDLE>(file.handle);
+}
 
 // Looks up the volume and file index of `path`, opened without any access
 // right so that even a file open elsewhere can be looked up.
@@ -39,7 +30,48 @@ bool fileIdentity(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
   return ok;
 }
 
+bool sameIdentity(const BY_HANDLE_FILE_INFORMATION& x,
+                  const BY_HANDLE_FILE_INFORMATION& y) {
+  return x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
+         x.nFileIndexHigh == y.nFileIndexHigh &&
+         x.nFileIndexLow == y.nFileIndexLow;
+}
+
 }  // namespace
+
+StandardStreams openClosedStandardStreams() {
+  StandardStreams streams;
+  streams.outputWasClosed = !isHandle(GetStdHandle(STD_OUTPUT_HANDLE));
+  return streams;
+}
+
+bool prepareStandardInput() {
+  _setmode(_fileno(stdin), _O_BINARY);
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
+}
+
+InputRead readStandardInput(char* buffer, std::size_t size) {
+  InputRead result;
+  HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  if (!isHandle(input)) return result;  // no standard input: nothing to read
+  DWORD got = 0;
+  const DWORD want = size > 0x10000000 ? 0x10000000 : static_cast<DWORD>(size);
+  if (ReadFile(input, buffer, want, &got, nullptr)) {
+    result.size = got;
+    return result;
+  }
+  const DWORD error = GetLastError();
+  if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF) return result;
+  char text[32];
+  std::snprintf(text, sizeof text, "error %lu",
+                static_cast<unsigned long>(error));
+  result.failed = true;
+  result.reason = text;
+  return result;
+}
+
+void ignoreWriteSignals() {}  // a failed write is an error already
 
 bool isSameFile(const std::string& a, const std::string& b) {
   if (a.find('\0') != std::string::npos || b.find('\0') != std::string::npos) {
@@ -48,29 +80,127 @@ bool isSameFile(const std::string& a, const std::string& b) {
   BY_HANDLE_FILE_INFORMATION x{};
   BY_HANDLE_FILE_INFORMATION y{};
   if (!fileIdentity(a, x) || !fileIdentity(b, y)) return false;
-  return x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
-         x.nFileIndexHigh == y.nFileIndexHigh &&
-         x.nFileIndexLow == y.nFileIndexLow;
+  return sameIdentity(x, y);
+}
+
+bool isStandardStreamFile(StandardStream stream, const std::string& path) {
+  if (path.find('\0') != std::string::npos) return false;
+  HANDLE handle = GetStdHandle(stream == StandardStream::kInput
+                                   ? STD_INPUT_HANDLE
+                                   : STD_OUTPUT_HANDLE);
+  if (!isHandle(handle) || GetFileType(handle) != FILE_TYPE_DISK) return false;
+  BY_HANDLE_FILE_INFORMATION x{};
+  BY_HANDLE_FILE_INFORMATION y{};
+  if (!GetFileInformationByHandle(handle, &x) ||
+      (x.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ||
+      !fileIdentity(path, y)) {
+    return false;
+  }
+  return sameIdentity(x, y);
+}
+
+bool openOutputFile(OutputFile& file, const std::string& path) {
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  file.handle = reinterpret_cast<std::intptr_t>(handle);
+  return true;
+}
+
+bool writeOutputFile(OutputFile& file, const char* data, std::size_t size) {
+  while (size > 0) {
+    const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    DWORD wrote = 0;
+    if (!WriteFile(handleOf(file), data, want, &wrote, nullptr) || wrote == 0) {
+      return false;
+    }
+    data += wrote;
+    size -= wrote;
+  }
+  return true;
+}
+
+bool cutOutputFile(OutputFile& file, std::uint64_t size) {
+  LARGE_INTEGER at;
+  at.QuadPart = static_cast<LONGLONG>(size);
+  return SetFilePointerEx(handleOf(file), at, nullptr, FILE_BEGIN) != 0 &&
+         SetEndOfFile(handleOf(file)) != 0;
+}
+
+bool closeOutputFile(OutputFile& file) {
+  if (file.handle == -1) return true;
+  const bool ok = CloseHandle(handleOf(file)) != 0;
+  file.handle = -1;
+  return ok;
 }
 
 #else
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+
+namespace {
+
+bool sameIdentity(const struct stat& x, const struct stat& y) {
+  return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
+int descriptorOf(const OutputFile& file) {
+  return static_cast<int>(file.handle);
+}
+
+}  // namespace
+
+StandardStreams openClosedStandardStreams() {
+  StandardStreams streams;
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lower descriptors are open by now, so open() gives this one.
+    const int opened = open("/dev/null", O_RDWR);
+    if (opened > fd) {
+      dup2(opened, fd);
+      close(opened);
+    }
+    if (fd == 1) streams.outputWasClosed = true;
+  }
+  return streams;
+}
 
 bool prepareStandardInput() { return false; }
 
-std::size_t readStandardInput(char* buffer, std::size_t size) {
+InputRead readStandardInput(char* buffer, std::size_t size) {
+  InputRead result;
   for (;;) {
     const ssize_t got = read(STDIN_FILENO, buffer, size);
-    if (got >= 0) return static_cast<std::size_t>(got);
-    if (errno != EINTR) return 0;
+    if (got >= 0) {
+      result.size = static_cast<std::size_t>(got);
+      return result;
+    }
+    int error = errno;
+    if (error == EINTR) continue;
+    if (error == EAGAIN || error == EWOULDBLOCK) {
+      // A non-blocking input with nothing in it yet: wait for some.
+      pollfd ready{STDIN_FILENO, POLLIN, 0};
+      if (poll(&ready, 1, -1) >= 0) continue;
+      error = errno;
+      if (error == EINTR) continue;
+    }
+    result.failed = true;
+    result.reason = std::strerror(error);
+    return result;
   }
 }
 
-void ignoreBrokenPipe() { signal(SIGPIPE, SIG_IGN); }
+void ignoreWriteSignals() {
+  signal(SIGPIPE, SIG_IGN);
+  signal(SIGXFSZ, SIG_IGN);
+}
 
 bool isSameFile(const std::string& a, const std::string& b) {
   if (a.find('\0') != std::string::npos || b.find('\0') != std::string::npos) {
@@ -79,6 +209,47 @@ bool isSameFile(const std::string& a, const std::string& b) {
   struct stat x {};
   struct stat y {};
   if (stat(a.c_str(), &x) != 0 || stat(b.c_str(), &y) != 0) return false;
-  return x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+  return sameIdentity(x, y);
+}
+
+bool isStandardStreamFile(StandardStream stream, const std::string& path) {
+  if (path.find('\0') != std::string::npos) return false;
+  const int fd = stream == StandardStream::kInput ? STDIN_FILENO : STDOUT_FILENO;
+  struct stat x {};
+  struct stat y {};
+  if (fstat(fd, &x) != 0 || !S_ISREG(x.st_mode)) return false;
+  if (stat(path.c_str(), &y) != 0) return false;
+  return sameIdentity(x, y);
+}
+
+bool openOutputFile(OutputFile& file, const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+  if (fd < 0) return false;
+  file.handle = fd;
+  return true;
+}
+
+bool writeOutputFile(OutputFile& file, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t wrote = write(descriptorOf(file), data, size);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    data += wrote;
+    size -= static_cast<std::size_t>(wrote);
+  }
+  return true;
+}
+
+bool cutOutputFile(OutputFile& file, std::uint64_t size) {
+  const off_t at = static_cast<off_t>(size);
+  return ftruncate(descriptorOf(file), at) == 0 &&
+         lseek(descriptorOf(file), at, SEEK_SET) == at;
+}
+
+bool closeOutputFile(OutputFile& file) {
+  if (file.handle == -1) return true;
+  const bool ok = close(descriptorOf(file)) == 0 || errno == EINTR;
+  file.handle = -1;
+  return ok;
 }
 #endif

@@ -3,7 +3,21 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+
+// What the program found of its standard streams at start.
+struct StandardStreams {
+  bool outputWasClosed = false;  // there was no standard output
+};
+
+// Makes sure that descriptors 0, 1 and 2 are open before the program opens
+// any file, so that no file it opens can take the place of a standard
+// stream: the null device is opened onto any that is closed. Call it first.
+// On Windows the C runtime keeps those three descriptors for the standard
+// streams even without a handle, so nothing is opened there; a missing
+// standard output handle is still reported.
+StandardStreams openClosedStandardStreams();
 
 // On Windows, switches standard input to binary mode, so that piped bytes
 // (CR LF, Ctrl-Z) reach the checker unchanged, and returns true when
@@ -11,16 +25,54 @@
 // Ctrl-D does on a Linux terminal. Elsewhere it returns false.
 bool prepareStandardInput();
 
-// Reads at most `size` bytes of standard input into `buffer`, waiting until
-// some are there. Returns how many were read; 0 at the end of the input or
-// on a read error.
-std::size_t readStandardInput(char* buffer, std::size_t size);
+// What one read of standard input gave.
+struct InputRead {
+  std::size_t size = 0;  // bytes read; 0 at the end of the input
+  bool failed = false;   // a read error, other than the end of the input
+  std::string reason;    // the error's text: strerror's, or "error N"
+};
 
-// Makes a write to a closed pipe fail with an error instead of ending the
-// process, where the system would end it (SIGPIPE).
-void ignoreBrokenPipe();
+// Reads at most `size` bytes of standard input into `buffer`, waiting until
+// some are there: an interrupted read is retried, and a non-blocking input
+// that has nothing yet is waited for. On Windows a broken pipe is the end
+// of the input, and so is a missing standard input handle.
+InputRead readStandardInput(char* buffer, std::size_t size);
+
+// Makes a write to a closed pipe, or one beyond the file size limit, fail
+// with an error instead of ending the process, where the system would end
+// it (SIGPIPE, SIGXFSZ).
+void ignoreWriteSignals();
 
 // True when `a` and `b` name the same existing file, through any path or
 // link: the same device and inode, or on Windows the same volume serial
 // number and file index. False when either cannot be looked up.
 bool isSameFile(const std::string& a, const std::string& b);
+
+// The two standard streams that a new file can be compared with.
+enum class StandardStream { kInput, kOutput };
+
+// True when `stream` is a regular file and `path` names that same file. A
+// terminal, pipe or device never matches.
+bool isStandardStreamFile(StandardStream stream, const std::string& path);
+
+// A file written straight through the system's own calls, with no buffer
+// in between: what a write has given the system is in the file.
+struct OutputFile {
+  std::intptr_t handle = -1;  // a descriptor, or a Windows HANDLE; -1: none
+};
+
+// Opens `path` for writing, creating it when it does not exist and keeping
+// what it holds; writes start at its beginning. Returns false on failure.
+bool openOutputFile(OutputFile& file, const std::string& path);
+
+// Writes the `size` bytes at `data`: one system call, where the system
+// takes them whole, else as many as it takes. Returns false when a write
+// fails; some of the bytes may have been written then.
+bool writeOutputFile(OutputFile& file, const char* data, std::size_t size);
+
+// Cuts the file to its first `size` bytes and places the next write there.
+// Returns false when that fails, as it does for a device.
+bool cutOutputFile(OutputFile& file, std::uint64_t size);
+
+// Closes the file, if open. Returns false when the system reports an error.
+bool closeOutputFile(OutputFile& file);

@@ -8,13 +8,33 @@ void printText(std::FILE* out, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), out);
 }
 
-std::FILE* createTextFile(const std::string& path,
-                          const std::vector<std::string>& spared) {
-  if (path.empty() || path.find('\0') != std::string::npos) return nullptr;
-  for (const std::string& input : spared) {
-    if (isSameFile(path, input)) return nullptr;
+bool mayCreate(const std::string& path, const SparedFiles& spared) {
+  if (path.empty() || path.find('\0') != std::string::npos) return false;
+  for (const std::string& input : spared.paths) {
+    if (isSameFile(path, input)) return false;
   }
+  if (spared.standardInput &&
+      isStandardStreamFile(StandardStream::kInput, path)) {
+    return false;
+  }
+  return !(spared.standardOutput &&
+           isStandardStreamFile(StandardStream::kOutput, path));
+}
+
+std::FILE* createTextFile(const std::string& path, const SparedFiles& spared) {
+  if (!mayCreate(path, spared)) return nullptr;
   return std::fopen(path.c_str(), "wb");
+}
+
+void appendCrLfText(std::string& out, std::string_view text) {
+  std::size_t from = 0;
+  for (std::size_t feed = text.find('\n'); feed != std::string_view::npos;
+       feed = text.find('\n', from)) {
+    out.append(text, from, feed - from);
+    out += "\r\n";
+    from = feed + 1;
+  }
+  out.append(text, from);
 }
 
 bool writeCrLfText(std::FILE* file, std::string_view text) {
@@ -35,8 +55,8 @@ bool writeCrLfText(std::FILE* file, std::string_view text) {
   return ok;
 }
 
-bool finishStandardOutput(std::FILE* out, const char* program) {
-  if (std::fflush(out) == 0 && std::ferror(out) == 0) return true;
+bool finishStandardOutput(std::FILE* out, const char* program, bool lost) {
+  if (std::fflush(out) == 0 && std::ferror(out) == 0 && !lost) return true;
   std::fprintf(stderr, "%s: cannot write to standard output\n", program);
   return false;
 }

@@ -1,17 +1,24 @@
-// fault_matrix_test.cpp: both programs against broken configurations and
-// broken or foreign executables: the exact message, the exit status and the
-// files left behind. Every run is cut off after 60 s, so a hang fails.
+// fault_matrix_test.cpp: both programs against broken configurations,
+// broken or foreign executables, and (on Linux) closed or odd standard
+// streams, failing writes and reads: the exact message, the exit status and
+// the files left behind. Every run is cut off after 60 s, so a hang fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "gamedata/records.h"
 #include "gamedata/table_layout.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
+
+#ifdef __linux__
+#include "tests/e2e/child_run.h"
+#endif
 
 namespace {
 
@@ -105,6 +112,18 @@ TEST(FaultMatrixTest, BrokenConfigurations) {
     ProgramResult z = scene.zolt("exit\n");
     EXPECT_EQ(1, z.status) << c.what;
     EXPECT_EQ(c.zoltOutput, z.output) << c.what;
+    // An earlier run's log keeps its answers, in either form of the option.
+    for (const char* option : {"-f", "-f:answers.txt"}) {
+      const std::string log = option[2] == '\0' ? "iteminfo.txt" : "answers.txt";
+      writeFileBytes((scene.run / log).string(), "an earlier run's answers\r\n");
+      z = runProgram(ZOLT_PROGRAM, {option}, scene.run, "exit\n");
+      EXPECT_EQ(1, z.status) << c.what;
+      EXPECT_EQ(c.zoltOutput, z.output) << c.what;
+      EXPECT_EQ("an earlier run's answers\r\n",
+                readFileBytes((scene.run / log).string()))
+          << c.what << " " << option;
+      fs::remove(scene.run / log);
+    }
     ProgramResult g = scene.gorvu();
     EXPECT_EQ(1, g.status) << c.what;
     EXPECT_EQ(c.gorvuOutput, g.output) << c.what;
@@ -238,3 +257,219 @@ TEST(FaultMatrixTest, NameAtTheVeryEndOfTheFile) {
   EXPECT_NE(std::string::npos,
             items.find("\r\nQ" + std::string(27, ' ') + "  3     yes"));
 }
+
+#ifdef __linux__
+namespace {
+
+void setUpWorld(const fs::path& run) {
+  writeBothConfigs(run, goodConfig("game.exe"));
+  writeFileBytes((run / "game.exe").string(), worldBytes());
+}
+
+ChildRun childIn(const fs::path& run, const char* program,
+                 const std::vector<std::string>& args,
+                 const std::string& input = "") {
+  ChildRun child;
+  child.command = {program};
+  child.command.insert(child.command.end(), args.begin(), args.end());
+  child.workDir = run;
+  child.inputPieces = {input};
+  return child;
+}
+
+const std::string kStart = kBanner + "Configured for Diablo v1.09 (and mods)\n" +
+                           "\nExtracting data from game.exe:\n" +
+                           extractionProgress() +
+                           "\nData tables built successfully!\n";
+const std::string kDeepAnswer =
+    "\nResults\n~~~~~~~\nThe item keen flail of the deep is not a valid item.\n"
+    "The qlvl of the prefix keen and the qlvl of the suffix the deep are too "
+    "far apart\n"
+    "\nItem Information\n~~~~~~~~~~~~~~~~\nPrefix keen qlvl: 2\n"
+    "suffix the deep qlvl: 45\nBase item type flail qlvl: 3\n";
+
+std::string fileIn(const Scene& scene, const char* name) {
+  return readFileBytes((scene.run / name).string());
+}
+
+}  // namespace
+
+TEST(FaultMatrixTest, ClosedStandardStreamsAreNeverAFile) {
+  {
+    // zolt always writes to standard output: without one it fails at once,
+    // reading nothing and creating no log.
+    Scene scene(setUpWorld);
+    ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f"}, "Flail\nexit\n");
+    run.closed = {1};
+    ChildResult r = runChild(run);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("zolt: cannot write to standard output\n", r.errors);
+    EXPECT_EQ(std::vector<std::string>({"Gorvu.cfg", "game.exe", "zolt.cfg"}),
+              filesIn(scene.run));
+  }
+  {
+    // gorvu prints nothing when it succeeds: a closed standard output
+    // fails it only when it has a message.
+    Scene scene(setUpWorld);
+    ChildRun run = childIn(scene.run, GORVU_PROGRAM, {});
+    run.closed = {0, 1};
+    ChildResult r = runChild(run);
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ("", r.errors);
+    Scene open(setUpWorld);
+    runProgram(GORVU_PROGRAM, {}, open.run, "");
+    for (const char* report : kReports) {
+      EXPECT_EQ(fileIn(open, report), fileIn(scene, report)) << report;
+    }
+    fs::remove(scene.run / "Gorvu.cfg");
+    r = runChild(run);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("gorvu: cannot write to standard output\n", r.errors);
+  }
+}
+
+TEST(FaultMatrixTest, NoFileIsTheProgramsOwnStandardOutput) {
+  {
+    // A report that is gorvu's standard output is refused.
+    Scene scene(setUpWorld);
+    ChildRun run = childIn(scene.run, GORVU_PROGRAM, {});
+    run.outputPath = "items.txt";
+    ChildResult r = runChild(run);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("Error creating items.txt", fileIn(scene, "items.txt"));
+    EXPECT_TRUE(fs::exists(scene.run / "affixes.txt"));
+    EXPECT_FALSE(fs::exists(scene.run / "uniqitem.txt"));
+  }
+  {
+    // Only a regular file counts: a log that is the standard output pipe
+    // is written, each answer reaching it before the screen's copy.
+    Scene scene(setUpWorld);
+    ChildResult r = runChild(childIn(scene.run, ZOLT_PROGRAM,
+                                     {"-f:/dev/stdout"},
+                                     "Keen Flail of the Deep\nexit\n"));
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ(kStart + kPrompt + withCrLf(kDeepAnswer) + kDeepAnswer +
+                  kPrompt + kFarewell,
+              r.output);
+  }
+}
+
+TEST(FaultMatrixTest, ReadErrorsOfStandardInput) {
+  {
+    // A folder as standard input: reading it fails. The log is closed as
+    // on exit, and there is no farewell.
+    Scene scene(setUpWorld);
+    ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f"});
+    run.inputPath = "/";
+    ChildResult r = runChild(run);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(kStart + kPrompt, r.output);
+    const std::string head = "zolt: cannot read standard input: ";
+    EXPECT_EQ(head, r.errors.substr(0, head.size())) << r.errors;
+    EXPECT_EQ('\n', r.errors.back());
+    EXPECT_EQ(1, countOf(r.errors, "\n"));
+    EXPECT_EQ("", fileIn(scene, "iteminfo.txt"));
+  }
+  {
+    // A non-blocking input that a parent fills a line at a time is waited
+    // for, not taken as ended.
+    Scene scene(setUpWorld);
+    ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f"});
+    run.inputPieces = {"Keen Flail of the Deep\n", "Keen Flail of the Deep\n",
+                       "exit\n"};
+    run.pauseMs = 300;
+    run.nonBlockingInput = true;
+    ChildResult r = runChild(run);
+    EXPECT_EQ(0, r.status);
+    EXPECT_EQ(kStart + kPrompt + kDeepAnswer + kPrompt + kDeepAnswer +
+                  kPrompt + kFarewell,
+              r.output);
+    EXPECT_EQ("", r.errors);
+    EXPECT_EQ(withCrLf(kDeepAnswer + kDeepAnswer), fileIn(scene, "iteminfo.txt"));
+  }
+}
+
+TEST(FaultMatrixTest, AFileSizeLimitIsAWriteFailure) {
+  const std::string answer = withCrLf(kDeepAnswer);
+  {
+    // The log: cut back to the last whole answer, logging stops, the screen
+    // answers go on, and the status says so.
+    Scene scene(setUpWorld);
+    ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f"},
+                           "Keen Flail of the Deep\nKeen Flail of the Deep\n"
+                           "Keen Flail of the Deep\nexit\n");
+    run.fileSizeLimit = static_cast<long long>(answer.size() * 3 / 2);
+    ChildResult r = runChild(run);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(kStart + kPrompt + kDeepAnswer + kPrompt + kDeepAnswer +
+                  "\nunable to write iteminfo.txt\n" + kPrompt + kDeepAnswer +
+                  kPrompt + kFarewell,
+              r.output);
+    EXPECT_EQ("", r.errors);
+    EXPECT_EQ(answer, fileIn(scene, "iteminfo.txt"));
+  }
+  {
+    // zolt's standard output, a file over the limit.
+    Scene scene(setUpWorld);
+    ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {}, "exit\n");
+    run.outputPath = "../out.txt";
+    run.fileSizeLimit = 100;
+    ChildResult r = runChild(run);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("zolt: cannot write to standard output\n", r.errors);
+  }
+  {
+    // A gorvu report.
+    Scene scene(setUpWorld);
+    ChildRun run = childIn(scene.run, GORVU_PROGRAM, {});
+    run.fileSizeLimit = 4096;
+    ChildResult r = runChild(run);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ("Error writing affixes.txt", r.output);
+    EXPECT_FALSE(fs::exists(scene.run / "items.txt"));
+  }
+}
+
+TEST(FaultMatrixTest, EachAnswerReachesTheLogInOneWrite) {
+  if (std::system("strace -V > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "strace is not installed";
+  }
+  // Sixty staves that the game shows as "Rod": an answer of about 20 KB.
+  GameFileRows world = checkerWorld();
+  for (int i = 0; i < 60; ++i) {
+    world.items.push_back({"Rod " + std::to_string(i), 10, 1 + i % 30, 1, "Rod"});
+  }
+  Scene scene([&](const fs::path& run) {
+    writeBothConfigs(run, goodConfig("game.exe") + "Shown names = 1\r\n");
+    ASSERT_TRUE(writeGameFile((run / "game.exe").string(), world));
+  });
+  const std::string trace = (scene.dir.path / "trace.txt").string();
+  // The leak check of a sanitizer build cannot run under ptrace.
+  ChildRun run = childIn(scene.run, "strace",
+                         {"-o", trace, "-e", "trace=openat,write,writev,pwrite64",
+                          "-E", "ASAN_OPTIONS=detect_leaks=0", ZOLT_PROGRAM,
+                          "-f"},
+                         "Rod\nRod\nexit\n");
+  run.wrapped = false;
+  ChildResult r = runChild(run);
+  ASSERT_EQ(0, r.status) << r.errors;
+  EXPECT_GT(fileIn(scene, "iteminfo.txt").size(), 2u * 8192u);
+  // The log's descriptor, then the writes to it.
+  std::istringstream lines(readFileBytes(trace));
+  std::string line;
+  std::string fd;
+  int writes = 0;
+  while (std::getline(lines, line)) {
+    if (fd.empty() && line.rfind("openat(", 0) == 0 &&
+        line.find("\"iteminfo.txt\"") != std::string::npos) {
+      fd = line.substr(line.rfind("= ") + 2);
+    }
+    if (fd.empty()) continue;
+    for (const char* call : {"write(", "writev(", "pwrite64("}) {
+      if (line.rfind(call + fd + ",", 0) == 0) ++writes;
+    }
+  }
+  ASSERT_FALSE(fd.empty());
+  EXPECT_EQ(2, writes);
+}
+#endif

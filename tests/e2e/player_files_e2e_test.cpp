@@ -1,5 +1,5 @@
 // player_files_e2e_test.cpp: the programs never overwrite their own input
-// files, read configuration files with either line end, show the prompt
+// files or standard streams, nor gorvu one report with another, read configuration files with either line end, show the prompt
 // before they wait, and report a failed standard output.
 #include <gtest/gtest.h>
 
@@ -88,6 +88,9 @@ TEST(PlayerFilesTest, TheLogNeverReplacesTheGameOrTheConfiguration) {
       {"game.exe", "zolt.cfg", kNone},
       {"game.exe", "./game.exe", kNone},
       {"spiel_\xc3\xa9.exe", "alias.exe", kHard},
+      // The files that runProgram makes standard input and output.
+      {"game.exe", "../stdin.bin", kNone},
+      {"game.exe", "../stdout.bin", kNone},
   };
 #ifndef _WIN32
   cases.push_back({"game.exe", "alias.exe", kSymbolic});
@@ -112,6 +115,10 @@ TEST(PlayerFilesTest, TheLogNeverReplacesTheGameOrTheConfiguration) {
     EXPECT_EQ(std::string::npos, r.output.find("unable to write"));
     EXPECT_EQ(scene.game, readFileBytes(scene.file(c.exeName))) << c.logPath;
     EXPECT_EQ(config, readFileBytes(scene.file("zolt.cfg"))) << c.logPath;
+    EXPECT_EQ("Tidecaller\nexit\n",
+              readFileBytes((scene.dir.path / "stdin.bin").string()))
+        << c.logPath;
+    EXPECT_EQ(std::string::npos, r.output.find("\r\n")) << c.logPath;
   }
 }
 
@@ -129,6 +136,8 @@ TEST(PlayerFilesTest, NoReportReplacesTheGameOrTheConfiguration) {
 #ifndef _WIN32
   cases.push_back({"game.exe", "uniqitem.txt", "game.exe"});
   cases.push_back({"game.exe", "monsters.txt", "Gorvu.cfg"});
+  // Nor a report written before it in the same run.
+  cases.push_back({"game.exe", "items.txt", "affixes.txt"});
 #endif
   // A non-ASCII game name, with a hard link to it in a report's place.
   cases.push_back({"spiel_\xc3\xa9.exe", "bosses.txt", "hard"});

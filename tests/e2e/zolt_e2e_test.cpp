@@ -121,6 +121,12 @@ TEST_F(ZoltTest, StartupFailures) {
   EXPECT_EQ(kBanner + "Unknown 'Diablo Version' in zolt.cfg!\n", r.output);
   EXPECT_TRUE(fs::exists(run_ / "iteminfo.txt"));
   EXPECT_EQ("", readFileBytes(file("iteminfo.txt")));
+  // A log that cannot be created is still said before the banner.
+  r = zolt("exit\n", {"-f:no/such/folder.txt"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("\nunable to create no/such/folder.txt\n" + kBanner +
+                "Unknown 'Diablo Version' in zolt.cfg!\n",
+            r.output);
 }
 
 TEST_F(ZoltTest, LogReceivesEverySectionWhateverTheSwitches) {
@@ -222,11 +228,12 @@ TEST_F(ZoltTest, LongLinesAndOddBytesAreAnswered) {
 
 #ifdef __linux__
 TEST_F(ZoltTest, AFailedLogWriteIsReportedOnce) {
-  // The log file is a link to a device that is always full.
+  // The log file is a link to a device that is always full. The answers go
+  // on; the status says that the log lost one.
   fs::create_symlink("/dev/full", run_ / "iteminfo.txt");
   ProgramResult r = zolt("Keen Flail of the Deep\nKeen Flail of the Deep\n",
                          {"-f"});
-  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(1, r.status);
   EXPECT_EQ(start() + kPrompt + kDeepResults + kDeepInfo +
                 "\nunable to write iteminfo.txt\n" + kPrompt + kDeepResults +
                 kDeepInfo + kPrompt + kFarewell,
