@@ -1,6 +1,7 @@
 // startup.cpp: configuration, log option, banner, version and loading.
 #include "checker/startup.h"
 
+#include "checker/table_check.h"
 #include "gamedata/text_file.h"
 
 namespace {
@@ -60,7 +61,7 @@ void loadGameTables(CheckerRun& run, std::FILE* out) {
   const std::string& path = run.config.gameExePath;
   printText(out, "\nExtracting data from " + path + ":\n");
   if (extractGameTables(run.config, run.profile, run.tables, out)) {
-    printText(out, "\nData tables built successfully!\n");
+    printText(out, tablesBuiltMessage(run.config, run.tables));
   } else {
     printText(out, "\nError extracting data from " + path + "!\n");
   }
