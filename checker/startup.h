@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checker/evaluation.h"
+#include "checker/suggest.h"
 #include "checker/tables.h"
 #include "gamedata/config.h"
 #include "gamedata/text_file.h"
@@ -33,6 +34,7 @@ struct CheckerRun {
   std::string message;     // a failed parse's
   std::string screenText;  // what the screen shows of the answer
   std::string logText;     // what the log receives of it
+  SuggestScratch suggestion;  // after a failed parse, with line 8 on
 };
 
 constexpr const char* kCheckerConfigFile = "zolt.cfg";

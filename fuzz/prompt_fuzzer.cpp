@@ -1,7 +1,7 @@
 // prompt_fuzzer.cpp: the prompt loop end to end on arbitrary standard input
 // bytes, logging every answer.
 //
-// The first byte picks the tables and the three switches; the rest is
+// The first byte picks the tables and the five switches; the rest is
 // what the user types.
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   run.config.showItemInfo = (data[0] & 0x20) != 0;
   run.config.showLocation = (data[0] & 0x40) != 0;
   run.config.matchShownNames = (data[0] & 0x08) != 0;
+  run.config.suggestNames = (data[0] & 0x04) != 0;
   run.log.file = std::tmpfile();
   run.log.enabled = run.log.file != nullptr;
   run.log.path = "fuzz.log";
