@@ -79,6 +79,9 @@ int closestOf(const GameTables& tables, NameKind kind, bool shortNames,
                                 ? name.size() - part.size()
                                 : part.size() - name.size();
     if (gap >= static_cast<std::size_t>(bound)) return true;
+    // Many rows share a name (short names most): the same as the closest
+    // so far is no nearer.
+    if (closest != nullptr && name == *closest) return true;
     const int distance = boundedAlignmentDistance(name, part, bound - 1);
     if (distance < bound) {
       bound = distance;

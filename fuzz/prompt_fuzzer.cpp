@@ -1,7 +1,7 @@
 // prompt_fuzzer.cpp: the prompt loop end to end on arbitrary standard input
 // bytes, logging every answer.
 //
-// The first byte picks the tables and the five switches; the rest is
+// The first byte picks the tables and the switches; the rest is
 // what the user types.
 #include <cstddef>
 #include <cstdint>
