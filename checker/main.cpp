@@ -24,6 +24,7 @@ constexpr const char* kUsage =
     "  2 the game version (1.01, 1.07 or 1.09)   4 the game executable\n"
     "  5 ends in 0: no item information          6 ends in 0: no location\n"
     "  7 ends in 1: match names as the game shows them (short base names)\n"
+    "  8 ends in 1: after a name that matches nothing, suggest the closest\n"
     "\n"
     "Exit status 0 after exit; 1 when zolt.cfg is missing or names an\n"
     "unknown version, or when standard output cannot be written (a message\n"
