@@ -26,20 +26,24 @@ trap 'rm -rf "$work"' EXIT
 
 # A folder per game file, each with both configuration files.
 "$bin/bench/make_hostile" "$work/hostile_game.exe"
-scene() {  # name, game file size ("" = as written), game file, shown names
+scene() {  # name, game file size ("" = as written), game file, shown names,
+          # suggestions
   mkdir -p "$work/$1"
   cp "${3:-$work/sample_game.exe}" "$work/$1/game.exe"
   [ -z "$2" ] || truncate -s "$2" "$work/$1/game.exe"
   printf 'Diablo Version\r\n1.09\r\nGame executable\r\ngame.exe\r\n' \
     > "$work/$1/Gorvu.cfg"
-  printf 'Diablo Version\r\n1.09\r\nGame executable\r\ngame.exe\r\nInfo = 1\r\nLocation = 1\r\nShown names = %s\r\n' \
-    "${4:-0}" > "$work/$1/zolt.cfg"
+  printf 'Diablo Version\r\n1.09\r\nGame executable\r\ngame.exe\r\nInfo = 1\r\nLocation = 1\r\nShown names = %s\r\nSuggestions = %s\r\n' \
+    "${4:-0}" "${5:-0}" > "$work/$1/zolt.cfg"
 }
 scene plain ""
 scene small 1M
 scene huge 2G
 scene shown "" "" 1
 scene hostile "" "$work/hostile_game.exe"
+# The sample folder's switches: shown names and suggestions on, and off.
+scene suggest "" "" 1 1
+scene nosuggest "" "" 1 0
 
 # Typed names: unique items, affixed items, misfits and parse failures.
 names() {  # count
@@ -53,6 +57,9 @@ names() {  # count
     print "exit" }'
 }
 echo exit > "$work/exit.txt"
+# 10,000 names of the sample world, each with one letter dropped, doubled,
+# swapped or replaced: nearly all match nothing.
+"$bin/bench/make_typos" 10000 > "$work/typos.txt"
 for n in 10000 100000 1000000; do names "$n" > "$work/names_$n.txt"; done
 # Inputs that the hostile tables make costly: one 10 MB line of "a", and
 # 10,000 lines of 1 KB made of 48 "a" and a "b" again and again.
@@ -145,6 +152,13 @@ pair
 row "shown names on against off, 100000 names" "$(median "$work/a" 1)" \
   "$(median "$work/b" 1)" "$(peak "$work/shown" "$work/names_100000.txt" "$bin/zolt")"
 
+# 2d. Suggestions on against off, 10,000 mistyped names.
+run_a() { sample "$work/a" "$work/suggest" "$work/typos.txt" /dev/null "$bin/zolt"; }
+run_b() { sample "$work/b" "$work/nosuggest" "$work/typos.txt" /dev/null "$bin/zolt"; }
+pair
+row "suggestions on against off, 10000 typos" "$(median "$work/a" 1)" \
+  "$(median "$work/b" 1)" "$(peak "$work/suggest" "$work/typos.txt" "$bin/zolt")"
+
 # 3. A 2 GB sparse game file against a 1 MB one.
 run_a() { sample "$work/a" "$work/huge" "$work/exit.txt" /dev/null "$bin/zolt"; }
 run_b() { sample "$work/b" "$work/small" "$work/exit.txt" /dev/null "$bin/zolt"; }
@@ -188,4 +202,19 @@ if command -v valgrind >/dev/null; then
   a100=$(allocs "$work/names_100000.txt")
   awk -v a="$a10" -v b="$a100" 'BEGIN {
     printf "heap allocations: %d (10,000 names), %d (100,000 names): %.3fx\n", a, b, b / a }'
+
+  # Instructions that a suggestion adds to a failing line: the run with
+  # suggestions on less the run with them off, over the failing lines.
+  instructions() {  # folder -> instructions of a run on the typos
+    (cd "$work/$1" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+      "$bin/zolt" <"$work/typos.txt" 2>&1 >"$work/out_$1" |
+      sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  }
+  on=$(instructions suggest)
+  off=$(instructions nosuggest)
+  failing=$(grep -c 'Could not match' "$work/out_suggest")
+  suggested=$(grep -c 'Did you mean' "$work/out_suggest")
+  awk -v on="$on" -v off="$off" -v f="$failing" -v s="$suggested" 'BEGIN {
+    printf "suggestions: %d of %d failing lines (of 10,000 typos) get one; %.0f instructions per failing line on top of %.0f without\n",
+      s, f, (on - off) / f, off / 10000 }'
 fi

@@ -117,6 +117,10 @@ void answerLine(CheckerRun& run, std::string& line) {
   std::string& screenText = run.screenText;
   if (!parsed) {
     screenText += run.message;
+    if (run.config.suggestNames) {
+      appendSuggestion(run.tables, run.config, line, &run.suggestion,
+                       &screenText);
+    }
     return;
   }
   std::string& logText = run.logText;

@@ -39,9 +39,9 @@ enum class TypedLine {
 // ends the input, returns kReadError.
 TypedLine readTypedLine(LineSource& source, std::string& line);
 
-// Answers one typed line: appends to run.screenText the parser's message,
-// or the answer's sections as the switches say, and writes all three to the
-// log.
+// Answers one typed line: appends to run.screenText the parser's message
+// (and, with line 8 on, a hint or the closest name), or the answer's
+// sections as the switches say, and writes all three to the log.
 void answerLine(CheckerRun& run, std::string& line);
 
 // Prompts and answers until "exit" or the end of input, then closes the log

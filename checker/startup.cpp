@@ -2,6 +2,7 @@
 #include "checker/startup.h"
 
 #include "checker/extract.h"
+#include "checker/table_check.h"
 #include "gamedata/text_file.h"
 
 namespace {
@@ -21,7 +22,7 @@ void loadGameTables(CheckerRun& run, std::FILE* out) {
   const std::string& path = run.config.gameExePath;
   printText(out, "\nExtracting data from " + path + ":\n");
   if (extractGameTables(run.config, run.profile, out, &run.tables)) {
-    printText(out, "\nData tables built successfully!\n");
+    printText(out, tablesBuiltMessage(run.config, run.tables));
   } else {
     printText(out, "\nError extracting data from " + path + "!\n");
   }

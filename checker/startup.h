@@ -11,6 +11,7 @@
 #include "checker/name_index.h"
 #include "checker/parser.h"
 #include "checker/report.h"
+#include "checker/suggest.h"
 #include "checker/tables.h"
 #include "gamedata/config.h"
 #include "gamedata/text_file.h"
@@ -31,6 +32,7 @@ struct CheckerRun {
   std::string_view message;  // a failed parse's
   std::string screenText;  // what the screen shows of the answer
   std::string logText;     // what the log receives of it
+  SuggestScratch suggestion;  // after a failed parse, with line 8 on
 };
 
 // Reads zolt.cfg, handles the command line, prints the banner and the

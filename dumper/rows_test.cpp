@@ -117,9 +117,10 @@ TEST(RowsTest, WorkedExamples) {
   EXPECT_EQ(kExampleUniqueItemRows, f.unique(0) + f.unique(1));
   EXPECT_EQ(kExampleMonsterRows, f.monster(0) + f.monster(1));
   EXPECT_EQ(kExampleBossRows, f.boss(0) + f.boss(1));
-  EXPECT_EQ(kZeroAffixRow, f.affix(3));
-  EXPECT_EQ(kZeroItemRow, f.item(3));
-  EXPECT_EQ(kZeroUniqueItemRow, f.unique(2));
-  EXPECT_EQ(kZeroMonsterRow, f.monster(2));
-  EXPECT_EQ(kZeroBossRow, f.boss(2));
+  // Rows left out are named by the builder, their other fields 0.
+  EXPECT_EQ("Prefix 3          0     yes   ------     00\n", f.affix(3));
+  EXPECT_EQ("Item 3                        0     no      Other\n", f.item(3));
+  EXPECT_EQ("Unique 2                   0\n", f.unique(2));
+  EXPECT_EQ("Monster 2               0       1      no \n", f.monster(2));
+  EXPECT_EQ("Boss 2                       0       yes\n", f.boss(2));
 }

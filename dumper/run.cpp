@@ -8,6 +8,7 @@
 #include "gamedata/config.h"
 #include "gamedata/exe_reader.h"
 #include "gamedata/records.h"
+#include "gamedata/release_check.h"
 #include "gamedata/table_layout.h"
 #include "gamedata/text_file.h"
 
@@ -109,6 +110,13 @@ int runDumper(std::FILE* out) {
   c.spared.standardOutput = true;
   if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
     printText(out, "Error accessing Diablo.exe!\n");
+    return 1;
+  }
+  // Tables of another release, or of no game at all, make no reports.
+  const std::string mismatch = releaseMismatchOf(
+      c.reader, config, ItemRowsOf::kDumper, kDumperConfigFile);
+  if (!mismatch.empty()) {
+    printText(out, mismatch);
     return 1;
   }
   const struct {

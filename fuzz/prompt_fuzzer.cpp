@@ -1,7 +1,7 @@
 // prompt_fuzzer.cpp: the prompt loop end to end on arbitrary standard input
 // bytes, logging every answer.
 //
-// The first byte picks the tables and the three switches; the rest is
+// The first byte picks the tables and the switches; the rest is
 // what the user types.
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   run.config.showItemInfo = (data[0] & 0x20) != 0;
   run.config.showLocation = (data[0] & 0x40) != 0;
   run.config.matchShownNames = (data[0] & 0x08) != 0;
+  run.config.suggestNames = (data[0] & 0x04) != 0;
   // The log, a file of this process's own, removed when fuzzing ends.
   static const std::string logPath = writeFuzzFile("log", nullptr, 0);
   static const int removeAtExit =

@@ -87,11 +87,13 @@ TEST(ConfigTest, SwitchIsOffOnlyForZeroBeforeTheLineEnd) {
   }
 }
 
-TEST(ConfigTest, ShownNamesSwitchIsOnOnlyForOneOnLineSeven) {
+// Lines 7 (shown names) and 8 (suggestions) follow the same rule.
+TEST(ConfigTest, LinesSevenAndEightAreOnOnlyForOne) {
   const std::string six = "V\r\n1.09\r\nP\r\ng.exe\r\nI=1\r\nL=1\r\n";
-  const struct { std::string line7; bool on; } cases[] = {
-      {"", false},  // no seventh line
+  const struct { std::string line; bool on; } cases[] = {
+      {"", false},  // no such line
       {"Match names as the game shows them (1 = yes, 0 = no) = 1\r\n", true},
+      {"Suggest the closest name (1 = yes, 0 = no) = 1\r\n", true},
       {"Match = 0\r\n", false},
       {"Match = 1\n", true},
       {"Match = 1", true},
@@ -100,9 +102,16 @@ TEST(ConfigTest, ShownNamesSwitchIsOnOnlyForOneOnLineSeven) {
       {"\r\n", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.on, parse(six + c.line7).matchShownNames) << c.line7;
+    const Config seventh = parse(six + c.line);
+    EXPECT_EQ(c.on, seventh.matchShownNames) << c.line;
+    EXPECT_FALSE(seventh.suggestNames) << c.line;
+    const Config eighth = parse(six + "M = 0\r\n" + c.line);
+    EXPECT_FALSE(eighth.matchShownNames) << c.line;
+    EXPECT_EQ(c.on, eighth.suggestNames) << c.line;
   }
-  EXPECT_FALSE(parse(six + "1\r\n", kDumperConfigLines).matchShownNames);
+  const Config dumper = parse(six + "1\r\n1\r\n", kDumperConfigLines);
+  EXPECT_FALSE(dumper.matchShownNames);
+  EXPECT_FALSE(dumper.suggestNames);
 }
 
 TEST(ConfigTest, LongLinesAreReadInPiecesOf127) {

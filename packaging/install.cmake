@@ -1,7 +1,8 @@
 # What the packages hold.
 #
-# Linux (.tar.gz and .deb): the programs in bin/, the documentation and the
-# configuration templates in share/doc/zolt-gorvu/, the sample folder in
+# Linux (.tar.gz and .deb): the programs in bin/, the documentation (with
+# the Debian copyright file and the changelog) and the configuration
+# templates in share/doc/zolt-gorvu/, the sample folder in
 # share/zolt-gorvu/sample/ and the man pages in share/man/man1/.
 #
 # Windows (.zip): the programs, the templates, a readme.txt for players and
@@ -41,7 +42,16 @@ else()
   include(GNUInstallDirs)
   set(ZG_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/zolt-gorvu)
   install(TARGETS zolt gorvu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The changelog compressed as Debian keeps it: gzip -n leaves out the
+  # time, so the bytes depend on the text alone.
+  find_program(ZG_GZIP gzip REQUIRED)
+  execute_process(COMMAND ${ZG_GZIP} -9nc ${PROJECT_SOURCE_DIR}/packaging/changelog
+                  OUTPUT_FILE ${CMAKE_BINARY_DIR}/changelog.gz
+                  COMMAND_ERROR_IS_FATAL ANY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/packaging/changelog)
   install(FILES README.md LICENSE packaging/zolt.cfg packaging/Gorvu.cfg
+                packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
           DESTINATION ${ZG_DOC_DIR})
   install(FILES ${ZG_SAMPLE_DIR}/sample_game.exe sample/zolt.cfg
                 sample/Gorvu.cfg
@@ -51,6 +61,16 @@ else()
   set(CPACK_GENERATOR TGZ DEB)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The zolt and gorvu developers")
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
+  # The summary is the first line of the description; this is the rest.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+      "Two console tools for players of Diablo (v1.07, v1.09) and Hellfire 1.01.
+Both read the game's data tables straight out of its executable, as a plain
+data file, and never talk to the running game.
+zolt, the item checker, tells whether the game can generate an item of a
+given name and, if not, why, with the quality levels of its parts and, for
+v1.09, where and on which difficulty it can drop.
+gorvu, the table dumper, writes the game's affixes, base items, unique
+items, monsters and unique monsters into five fixed-width text reports.")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 endif()

@@ -47,8 +47,14 @@ const char* const kZeroMonsterRow =
     "                        0       1      no \n";
 const char* const kZeroBossRow = "                             0       yes\n";
 
-std::string repeated(const std::string& line, int count) {
+std::string fillerRows(const char* zeroRow, const char* word, int from,
+                       int to) {
   std::string text;
-  for (int i = 0; i < count; ++i) text += line;
+  for (int row = from; row < to; ++row) {
+    std::string line = zeroRow;
+    const std::string name = std::string(word) + " " + std::to_string(row);
+    line.replace(0, name.size(), name);
+    text += line;
+  }
   return text;
 }

@@ -21,12 +21,14 @@ extern const char* const kExampleUniqueItemRows;
 extern const char* const kExampleMonsterRows;
 extern const char* const kExampleBossRows;
 
-// The line of an all-zero record (its name pointer leads outside the file).
+// The line of a record whose fields are all 0 and whose name is empty.
 extern const char* const kZeroAffixRow;
 extern const char* const kZeroItemRow;
 extern const char* const kZeroUniqueItemRow;
 extern const char* const kZeroMonsterRow;  // its availability byte is 0
 extern const char* const kZeroBossRow;     // base type 0, activated
 
-// `line` repeated `count` times.
-std::string repeated(const std::string& line, int count);
+// The lines of rows `from` to `to` - 1 of a table that the builder filled
+// in: `zeroRow` with the row's name "<word> <row>" over its first blanks.
+std::string fillerRows(const char* zeroRow, const char* word, int from,
+                       int to);

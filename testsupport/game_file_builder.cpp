@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "gamedata/table_layout.h"
 
@@ -43,15 +44,58 @@ int rowsToStore(const std::vector<Record>& records, const TableSpan& span) {
   return std::min(static_cast<int>(records.size()), span.rows);
 }
 
+// Appends to `records` the rows of `span` left out, each made by `make`
+// from its row number.
+template <typename Record, typename Make>
+void fillRows(std::vector<Record>& records, const TableSpan& span,
+              Make&& make) {
+  for (int row = static_cast<int>(records.size()); row < span.rows; ++row) {
+    records.push_back(make(row));
+  }
+}
+
+// `word` and the row number: the name of a row that was left out.
+std::string fillerName(const char* word, int row) {
+  return std::string(word) + " " + std::to_string(row);
+}
+
+// `rows` with every row left out added: named, as in a real release, and
+// with every other field 0.
+GameFileRows withEveryRowNamed(GameFileRows rows, const TableLayout& t) {
+  fillRows(rows.prefixes, t.prefixes, [](int row) {
+    return AffixRecord{fillerName("Prefix", row), 0, 0, 0, 0, 0, 0};
+  });
+  fillRows(rows.suffixes, t.suffixes, [](int row) {
+    return AffixRecord{fillerName("Suffix", row), 0, 0, 0, 0, 0, 0};
+  });
+  fillRows(rows.items, t.dumperItems, [](int row) {
+    return ItemRecord{fillerName("Item", row), 0, 0, 0, ""};
+  });
+  fillRows(rows.uniqueItems, t.uniqueItems, [](int row) {
+    return UniqueItemRecord{fillerName("Unique", row), 0};
+  });
+  fillRows(rows.monsters, t.monsters, [](int row) {
+    return MonsterRecord{fillerName("Monster", row), 0, 0, 0};
+  });
+  fillRows(rows.bosses, t.bosses, [](int row) {
+    return UniqueMonsterRecord{fillerName("Boss", row), 0, 0, 0};
+  });
+  fillRows(rows.spells, t.spells, [](int row) {
+    return SpellRecord{fillerName("Spell", row), 0};
+  });
+  return rows;
+}
+
 }  // namespace
 
 std::string buildGameFile(const GameFileRows& rows) {
   return buildGameFileForProfile(rows, selectVersionProfile(rows.version));
 }
 
-std::string buildGameFileForProfile(const GameFileRows& rows,
+std::string buildGameFileForProfile(const GameFileRows& given,
                                     const VersionProfile& p) {
   const TableLayout t = tableLayoutOf(p);
+  const GameFileRows rows = withEveryRowNamed(given, t);
   const int64_t tablesEnd = endOfTables(t);
   std::string bytes(static_cast<std::size_t>(tablesEnd), '\0');
   NameArea names{tablesEnd, p.imageBaseDelta, {}};

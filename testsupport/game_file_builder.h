@@ -1,11 +1,13 @@
 // game_file_builder.h: writes files laid out like the game executable of any
 // of the three releases, from table rows stated in a few lines.
 //
-// Every table sits at its profile's offset; rows not given stay zero (a zero
-// name pointer, which leads outside the file). Names are stored, each with a
-// zero byte, in a string area behind the last table, and each record holds
-// the name's file offset plus the release's image base delta. An empty short
-// name of a base item is stored as a zero pointer.
+// Every table sits at its profile's offset. Rows not given are named, as in
+// a real release ("Item 40", "Monster 7": the table's word and the row
+// number), with every other field 0; a test that wants empty names gives
+// such rows. Names are stored, each with a zero byte, in a string area
+// behind the last table, and each record holds the name's file offset plus
+// the release's image base delta. An empty short name of a base item is
+// stored as a zero pointer.
 #pragma once
 
 #include <cstdint>

@@ -18,11 +18,27 @@ for f in usr/bin/zolt usr/bin/gorvu usr/share/man/man1/zolt.1 \
          usr/share/man/man1/gorvu.1 usr/share/doc/zolt-gorvu/README.md \
          usr/share/doc/zolt-gorvu/LICENSE usr/share/doc/zolt-gorvu/zolt.cfg \
          usr/share/doc/zolt-gorvu/Gorvu.cfg \
+         usr/share/doc/zolt-gorvu/copyright \
+         usr/share/doc/zolt-gorvu/changelog.gz \
          usr/share/zolt-gorvu/sample/sample_game.exe \
          usr/share/zolt-gorvu/sample/zolt.cfg \
          usr/share/zolt-gorvu/sample/Gorvu.cfg; do
   [ -e "$work/prefix/$f" ] || { echo "missing from the package: $f"; exit 1; }
 done
+# The copyright file in the machine-readable format, the MIT licence whole;
+# the changelog names this version; a long description under the summary.
+doc="$work/prefix/usr/share/doc/zolt-gorvu"
+head -1 "$doc/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  { echo "copyright: not in the machine-readable format"; exit 1; }
+grep -qx 'Files: \*' "$doc/copyright" && grep -qx 'License: Expat' "$doc/copyright" &&
+  grep -q 'Permission is hereby granted, free of charge' "$doc/copyright" ||
+  { echo "copyright: no MIT (Expat) licence for all files"; exit 1; }
+gzip -dc "$doc/changelog.gz" | head -1 | grep -q "^zolt and gorvu 1.0.0 " ||
+  { echo "changelog.gz: no entry for 1.0.0"; exit 1; }
+[ "$(dpkg-deb --field "$deb" Description | wc -l)" -ge 4 ] ||
+  { echo "the package has no long description"; exit 1; }
+
 cp -r "$work/prefix/usr/share/zolt-gorvu/sample" "$work/sample"
 cd "$work/sample"
 out=$(printf 'Tidecaller\nexit\n' | "$work/prefix/usr/bin/zolt")

@@ -38,7 +38,12 @@ for f in zolt.exe gorvu.exe zolt.cfg Gorvu.cfg readme.txt LICENSE.txt \
   [ -f "$unpacked/$f" ] || { echo "missing from the archive: $f"; exit 1; }
 done
 grep -q $'\r$' "$unpacked/readme.txt" || { echo "readme.txt is not CR LF"; exit 1; }
-cmp "$unpacked/sample/sample_game.exe" build/release/sample-data/sample_game.exe
+# The same bytes as the Linux sample file of the test build (made here when
+# the test workflow has not run).
+linux_sample=build/test/sample-data/sample_game.exe
+[ -f "$linux_sample" ] ||
+  { cmake --preset ci >/dev/null && cmake --build build/test --target sample_data >/dev/null; }
+cmp "$unpacked/sample/sample_game.exe" "$linux_sample"
 out=$(cd "$unpacked/sample" && printf 'Tidecaller\r\nexit\r\n' |
       WINEDLLOVERRIDES=mscoree,mshtml,winedbg.exe=d /usr/lib/wine/wine64 ../zolt.exe)
 grep -q 'Data tables built successfully!' <<<"$out"

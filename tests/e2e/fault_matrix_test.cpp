@@ -181,6 +181,7 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
   struct Case {
     std::string what;
     std::string bytes;
+    bool namesLost = true;  // the file holds no base item name
   };
   std::vector<Case> cases = {{"empty", ""}, {"one byte", "Z"}};
   const struct { const char* table; uint32_t offset; } tables[] = {
@@ -192,6 +193,7 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
       {"bosses", p.uniqueMonsterTableOffset},
       {"spells", p.spellTableOffset},
   };
+  // The names lie behind the last table: a cut file has none.
   for (const auto& t : tables) {
     cases.push_back({std::string("cut inside ") + t.table,
                      world.substr(0, t.offset + 100)});
@@ -201,7 +203,7 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
                                const std::string& tail) {
     std::string bytes = world + tail;
     pointFirstBaseItemAt(bytes, pointer);
-    cases.push_back({what, bytes});
+    cases.push_back({what, bytes, false});
   };
   withPointer("pointer to offset 0", p.imageBaseDelta, "");
   withPointer("pointer to the last byte",
@@ -218,8 +220,16 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
     });
     ProgramResult z = scene.zolt("Flail\nQ\nKeen Reed Flail of the Hawk\n");
     EXPECT_EQ(0, z.status) << c.what;
+    const std::string notLikeV109 =
+        "The tables in game.exe do not look like those of Diablo v1.09: 0 of ";
     EXPECT_NE(std::string::npos,
-              z.output.find("\nData tables built successfully!\n"))
+              z.output.find(c.namesLost
+                                ? "\n" + notLikeV109 +
+                                      "155 base items have a readable "
+                                      "name.\nCheck lines 2 and 4 of "
+                                      "zolt.cfg.\n" + kPrompt
+                                : "\nData tables built successfully!\n" +
+                                      kPrompt))
         << c.what;
     EXPECT_EQ(4, countOf(z.output, kPrompt)) << c.what;  // three answers
     EXPECT_TRUE(z.output.size() >= kFarewell.size() &&
@@ -228,6 +238,18 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
         << c.what;
 
     ProgramResult g = scene.gorvu();
+    if (c.namesLost) {
+      EXPECT_EQ(1, g.status) << c.what;
+      EXPECT_EQ(notLikeV109 +
+                    "156 base items have a readable name.\n"
+                    "Check lines 2 and 4 of Gorvu.cfg.\n",
+                g.output)
+          << c.what;
+      for (const char* report : kReports) {
+        EXPECT_FALSE(fs::exists(scene.run / report)) << c.what << " " << report;
+      }
+      continue;
+    }
     EXPECT_EQ(0, g.status) << c.what;
     EXPECT_EQ("", g.output) << c.what;
     const int lines[] = {187, 159, 93, 115, 100};

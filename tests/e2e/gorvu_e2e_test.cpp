@@ -34,25 +34,25 @@ ExpectedReports expectedReports(GameVersion version) {
   ExpectedReports e;
   e.affixes = withCrLf(
       "The following affixes were extracted from DIABLO.EXE\n\nPREFIXES\n\n" +
-      columns + kExampleAffixPrefixRows + repeated(kZeroAffixRow, p.prefixRows - 2) +
+      columns + kExampleAffixPrefixRows + fillerRows(kZeroAffixRow, "Prefix", 2, p.prefixRows) +
       "\nSUFFIXES\n\n" + columns + kExampleAffixSuffixRows +
-      repeated(kZeroAffixRow, p.suffixRows - 1));
+      fillerRows(kZeroAffixRow, "Suffix", 1, p.suffixRows));
   e.items = withCrLf(
       "The following item types were extracted from DIABLO.EXE\n\n"
       "Name                        Qlvl  Findable  Type\n" +
-      std::string(kExampleItemRows) + repeated(kZeroItemRow, p.dumperItemRows - 3));
+      std::string(kExampleItemRows) + fillerRows(kZeroItemRow, "Item", 3, p.dumperItemRows));
   e.uniqitem = withCrLf(
       "The following unique items were extracted from DIABLO.EXE\n\n"
       "Name                     Qlvl\n" +
-      std::string(kExampleUniqueItemRows) + repeated(kZeroUniqueItemRow, p.uniqueItemRows - 2));
+      std::string(kExampleUniqueItemRows) + fillerRows(kZeroUniqueItemRow, "Unique", 2, p.uniqueItemRows));
   e.monsters = withCrLf(
       "The following monsters were extracted from DIABLO.EXE\n\n"
       "Name                  Mlvl  Appears  Activated\n" +
-      std::string(kExampleMonsterRows) + repeated(kZeroMonsterRow, p.monsterRows - 2));
+      std::string(kExampleMonsterRows) + fillerRows(kZeroMonsterRow, "Monster", 2, p.monsterRows));
   e.bosses = withCrLf(
       "The following unique monsters were extracted from DIABLO.EXE\n\n"
       "Name                     Appears  Activated\n" +
-      std::string(kExampleBossRows) + repeated(kZeroBossRow, p.bossRows - 2));
+      std::string(kExampleBossRows) + fillerRows(kZeroBossRow, "Boss", 2, p.bossRows));
   return e;
 }
 
@@ -183,19 +183,3 @@ TEST_F(GorvuTest, AFullDiskIsAFailure) {
   EXPECT_FALSE(fs::exists(run_ / "bosses.txt"));
 }
 #endif
-
-TEST_F(GorvuTest, AnEmptyExecutableGivesRowsNotACrash) {
-  writeFileBytes(file("Gorvu.cfg"), kConfig);
-  writeFileBytes(file("DIABLO.EXE"), "");
-  ProgramResult r = gorvu();
-  EXPECT_EQ(0, r.status);
-  EXPECT_EQ("", r.output);
-  std::string items = readFileBytes(file("items.txt"));
-  EXPECT_EQ(withCrLf("The following item types were extracted from DIABLO.EXE\n\n"
-                 "Name                        Qlvl  Findable  Type\n" +
-                 repeated(kZeroItemRow, 156)),
-            items);
-  std::string bosses = readFileBytes(file("bosses.txt"));
-  EXPECT_NE(std::string::npos,
-            bosses.find(std::string(25, ' ') + "    0       no \r\n"));
-}

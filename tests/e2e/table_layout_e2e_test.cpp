@@ -29,7 +29,11 @@ GameFileRows lastRowsWorld(GameVersion version) {
   };
   last(w.prefixes, p.prefixRows) = {"Farthest", 5, 0x01, 0x01, 0, 0};
   last(w.suffixes, p.suffixRows) = {"the Last Row", 6, 0x01, 0, 0, 0};
+  // Every base item row is named, as in a real release.
   w.items.resize(static_cast<std::size_t>(p.dumperItemRows));
+  for (std::size_t i = 0; i < w.items.size(); ++i) {
+    w.items[i].name = "Trinket " + std::to_string(i);
+  }
   w.items[0] = {"Rod", 10, 3, 1, "Staff"};
   // Hellfire keeps its rings behind the 155 rows that v1.09 reads.
   if (p.dumperItemRows > 160) w.items[160] = {"Ring", 12, 5, 1, "Ring"};

@@ -1,0 +1,111 @@
+// release_check_e2e_test.cpp: both programs on game files of another release
+// than the configured one, and on a file that is no game at all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/checker_world.h"
+#include "tests/e2e/run_program.h"
+#include "tests/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPrompt =
+    "\nWhat is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
+    "ZOLT: ";
+
+const char* versionLine(GameVersion version) {
+  return version == kHellfire101 ? "1.01" : version == kDiablo107 ? "1.07"
+                                                                  : "1.09";
+}
+
+// A run folder with `bytes` as game.exe, both configuration files naming
+// `configured`, and a report left by an earlier run.
+struct Scene {
+  TempDir dir;
+  fs::path run = dir.path / "run";
+  Scene(const std::string& bytes, GameVersion configured) {
+    fs::create_directory(run);
+    const std::string config = std::string("V\r\n") + versionLine(configured) +
+                               "\r\nP\r\ngame.exe\r\nI 1\r\nL 1\r\n";
+    writeFileBytes((run / "zolt.cfg").string(), config);
+    writeFileBytes((run / "Gorvu.cfg").string(), config);
+    writeFileBytes((run / "game.exe").string(), bytes);
+    writeFileBytes((run / "items.txt").string(), "earlier run");
+  }
+};
+
+// What a program prints for tables that do not look like `release`'s:
+// `readable` of `rows` names, and the line 2 that reads them, if any.
+std::string warning(const std::string& cfg, const std::string& release,
+                    int readable, int rows, const std::string& other = "",
+                    const std::string& line2 = "") {
+  std::string text = "The tables in game.exe do not look like those of " +
+                     release + ": " + std::to_string(readable) + " of " +
+                     std::to_string(rows) +
+                     " base items have a readable name.\nCheck lines 2 and 4 "
+                     "of " + cfg + ".\n";
+  if (!other.empty()) {
+    text += "They read like those of " + other + ": set line 2 of " + cfg +
+            " to " + line2 + ".\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST(ReleaseCheckE2eTest, TablesOfAnotherReleaseOrOfNoGame) {
+  const std::string noGame(1 << 20, 'A');
+  const struct {
+    std::string what;
+    std::string bytes;
+    GameVersion configured;
+    std::string zolt, gorvu;  // the lines each prints
+  } cases[] = {
+      {"v1.09 read as v1.07", buildGameFile(checkerWorld(kDiablo109)),
+       kDiablo107,
+       warning("zolt.cfg", "Diablo v1.07", 0, 155, "Diablo v1.09", "1.09"),
+       warning("Gorvu.cfg", "Diablo v1.07", 0, 156, "Diablo v1.09", "1.09")},
+      // Four names of the Hellfire file happen to lie where v1.09 looks.
+      {"Hellfire read as v1.09", buildGameFile(checkerWorld(kHellfire101)),
+       kDiablo109,
+       warning("zolt.cfg", "Diablo v1.09", 4, 155, "Diablo Hellfire 1.01",
+               "1.01"),
+       warning("Gorvu.cfg", "Diablo v1.09", 4, 156, "Diablo Hellfire 1.01",
+               "1.01")},
+      {"v1.07 read as Hellfire", buildGameFile(checkerWorld(kDiablo107)),
+       kHellfire101,
+       warning("zolt.cfg", "Diablo Hellfire 1.01", 0, 166, "Diablo v1.07",
+               "1.07"),
+       warning("Gorvu.cfg", "Diablo Hellfire 1.01", 0, 166, "Diablo v1.07",
+               "1.07")},
+      {"no game", noGame, kDiablo109,
+       warning("zolt.cfg", "Diablo v1.09", 0, 155),
+       warning("Gorvu.cfg", "Diablo v1.09", 0, 156)},
+  };
+  for (const auto& c : cases) {
+    Scene scene(c.bytes, c.configured);
+    ProgramResult z =
+        runProgram(ZOLT_PROGRAM, {}, scene.run, "Reed Flail\nexit\n");
+    EXPECT_EQ(0, z.status) << c.what;
+    // In place of the success line, and then the prompt as always.
+    EXPECT_NE(std::string::npos,
+              z.output.find(extractionProgress(c.configured) + "\n" + c.zolt +
+                            kPrompt + "\nCould not match the base item!\n" +
+                            kPrompt))
+        << c.what << "\n" << z.output;
+    EXPECT_EQ(std::string::npos, z.output.find("successfully")) << c.what;
+
+    ProgramResult g = runProgram(GORVU_PROGRAM, {}, scene.run, "");
+    EXPECT_EQ(1, g.status) << c.what;
+    EXPECT_EQ(c.gorvu, g.output) << c.what;
+    EXPECT_EQ(std::vector<std::string>(
+                  {"Gorvu.cfg", "game.exe", "items.txt", "zolt.cfg"}),
+              filesIn(scene.run))
+        << c.what;
+    EXPECT_EQ("earlier run", readFileBytes((scene.run / "items.txt").string()))
+        << c.what;
+  }
+}
