@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 // On Windows, switches standard input to binary mode, so that piped bytes
@@ -24,3 +26,14 @@ void ignoreBrokenPipe();
 // link: the same device and inode, or on Windows the same volume serial
 // number and file index. False when either cannot be looked up.
 bool isSameFile(const std::string& a, const std::string& b);
+
+// The size in bytes of the file open as `file`; -1 when it cannot be found
+// or `file` is a folder.
+int64_t sizeOfOpenFile(std::FILE* file);
+
+// Reads up to `size` bytes from byte `offset` of `file` into `buffer`,
+// whatever the stream's own position: one positioned read on POSIX. Returns
+// how many bytes were read, fewer when the end of the file or an error came
+// first.
+std::size_t readFileAt(std::FILE* file, int64_t offset, unsigned char* buffer,
+                       std::size_t size);
