@@ -30,7 +30,7 @@ struct GameExeReader {
   std::FILE* file = nullptr;
   int64_t fileSize = 0;
   uint32_t imageBaseDelta = 0;
-  std::array<ReadWindow, 8> windows;
+  std::array<ReadWindow, 4> windows;
   // The windows that served the last field and the last name: a record's
   // fields lie side by side, and so do the names of a table.
   const ReadWindow* lastWindow = &windows[0];
