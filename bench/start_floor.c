@@ -66,7 +66,9 @@ int main(int argc, char** argv) {
         stdout);
   fflush(stdout);
   char line[256];
-  (void)fgets(line, sizeof line, stdin); /* the end of input ends it too */
+  if (fgets(line, sizeof line, stdin) == NULL) {
+    /* the end of the input ends the run as "exit" does */
+  }
   fputs("\nThank-you for using ZOLT!\n", stdout);
   return 0;
 }
