@@ -1,5 +1,6 @@
-// micro_bench.cpp: table extraction, answering typed names, and one dump
-// report, on the full-size sample world (every row named).
+// micro_bench.cpp: table extraction, the name index build, answering typed
+// names, and one dump report, on the full-size sample world (every row
+// named).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -56,6 +57,21 @@ void BM_ExtractTables(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExtractTables)->Unit(benchmark::kMillisecond);
+
+// The index build alone, the larger part of the extraction; each round also
+// frees the index of the round before.
+void BM_BuildNameIndex(benchmark::State& state) {
+  Config config;
+  config.gameExePath = sampleFile();
+  static GameTables tables;
+  extractGameTables(config, selectVersionProfile(kDiablo109), tables,
+                    nullSink());
+  for (auto _ : state) {
+    buildNameIndex(tables);
+    benchmark::DoNotOptimize(tables.names.next.data());
+  }
+}
+BENCHMARK(BM_BuildNameIndex)->Unit(benchmark::kMicrosecond);
 
 void BM_AnswerTypedName(benchmark::State& state) {
   Config config;

@@ -1,24 +1,37 @@
 #!/usr/bin/env bash
 # Whole-process figures of zolt and gorvu against the floor that the machine
 # sets: each pair is run side by side, A B A B, and the medians compared.
-# Prints one table: figure, ours, floor, ratio, peak memory.
-#   RUNS=N bench/whole_process.sh     (default 7 runs of each)
+# Prints one table (figure, ours, floor, ratio, peak memory), then the
+# start-up's instruction counts, the programs' sizes and the heap
+# allocations.
+#   RUNS=N START_RUNS=M bench/whole_process.sh
+# START_RUNS (default 21) runs of each for the start-up and for gorvu against
+# their floors, RUNS (default 7) for the rest. The timings are of the release
+# programs as shipped, fully static; the same programs linked dynamically
+# are timed beside them and count the heap allocations, which valgrind sees
+# only through the dynamic loader.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${RUNS:-7}"
+start_runs="${START_RUNS:-21}"
 
 missing=()
 [ -x /usr/bin/time ] || missing+=(time)
 [ -f /usr/include/benchmark/benchmark.h ] || missing+=(libbenchmark-dev)
 command -v cmake >/dev/null || missing+=(cmake g++)
+command -v gcc >/dev/null || missing+=(gcc)
 command -v ninja >/dev/null || missing+=(ninja-build)
+command -v valgrind >/dev/null || missing+=(valgrind)
 if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 cmake --workflow --preset bench >/dev/null
+cmake --preset bench-dynamic >/dev/null
+cmake --build --preset bench-dynamic >/dev/null
 bin="$PWD/build/bench"
+dyn="$PWD/build/bench-dynamic"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -100,28 +113,36 @@ median() {  # file, column -> median
 }
 
 # Pair A against B, A B A B; leaves $work/a and $work/b.
-pair() {  # "A: dir in out cmd..." is given by functions run_a and run_b
+pair() {  # [runs]; "A: dir in out cmd..." is given by functions run_a and run_b
   rm -f "$work/a" "$work/b"
-  for _ in $(seq "$runs"); do run_a; run_b; done
+  for _ in $(seq "${1:-$runs}"); do run_a; run_b; done
 }
 
 rows=()
 row() {  # figure, ours ns, floor ns, peak kB
   rows+=("$(awk -v f="$1" -v o="$2" -v l="$3" -v m="$4" 'BEGIN {
-    printf "%-44s %10.2f ms %10.2f ms %7.2fx %9d kB", f, o / 1e6, l / 1e6, o / l, m }')")
+    printf "%-46s %10.2f ms %10.2f ms %7.2fx %9d kB", f, o / 1e6, l / 1e6, o / l, m }')")
 }
 
-# 1. Start-up to farewell against a minimal program that prints the same
-# bytes, flushing after every dot as zolt does.
+# 1. Start-up to farewell, "exit" typed, against a C program that does the
+# same input and output and nothing else: one read of zolt.cfg, one pread of
+# each of the eight table regions of v1.09, the banner and the version line,
+# as many progress dots in lines of 100 with a flush after each, the prompt,
+# one line read and the farewell.
 sample "$work/once" "$work/plain" "$work/exit.txt" "$work/out_exit" "$bin/zolt"
-run_a() { sample "$work/a" "$work/plain" "$work/exit.txt" /dev/null "$bin/zolt"; }
-run_b() { sample "$work/b" "$work/plain" "$work/exit.txt" /dev/null \
-            "$bin/bench/minimal_program" zolt.cfg "$work/out_exit"; }
-pair
-start_ns=$(median "$work/a" 1)
-minimal_ns=$(median "$work/b" 1)
-row "zolt start-up to farewell" "$start_ns" "$minimal_ns" \
-  "$(peak "$work/plain" "$work/exit.txt" "$bin/zolt")"
+dots=$(grep '^extracting' "$work/out_exit" | tr -cd . | wc -c)
+regions=(0x79AA8 0x7AA68 0x8D408 0x7BC68 0x95C08 0x99488 0x994F8 0xA0200)
+floor_cmd=("$bin/bench/start_floor" zolt.cfg "$dots" "${regions[@]}")
+for build in static dynamic; do
+  if [ "$build" = static ]; then zolt="$bin/zolt"; else zolt="$dyn/zolt"; fi
+  run_a() { sample "$work/a" "$work/plain" "$work/exit.txt" /dev/null "$zolt"; }
+  run_b() { sample "$work/b" "$work/plain" "$work/exit.txt" /dev/null "${floor_cmd[@]}"; }
+  pair "$start_runs"
+  ns=$(median "$work/a" 1)
+  [ "$build" = dynamic ] || start_ns=$ns
+  row "zolt start-up to farewell, $build (C floor)" "$ns" \
+    "$(median "$work/b" 1)" "$(peak "$work/plain" "$work/exit.txt" "$zolt")"
+done
 
 # 2. Batches of typed names against cat of the same output.
 declare -A per_name
@@ -173,48 +194,87 @@ gorvu_mem_huge=$(peak "$work/huge" /dev/null "$bin/gorvu")
 gorvu_mem_small=$(peak "$work/small" /dev/null "$bin/gorvu")
 row "gorvu, 2 GB file against 1 MB file" "$(median "$work/a" 1)" "$(median "$work/b" 1)" "$gorvu_mem_huge"
 
-# 4. gorvu against cat of its reports plus the minimal program's start.
+# 4. gorvu against one cat printing its five reports.
 sample "$work/once" "$work/plain" /dev/null /dev/null "$bin/gorvu"
-cat "$work"/plain/{affixes,items,uniqitem,monsters,bosses}.txt > "$work/reports"
-run_a() { sample "$work/a" "$work/plain" /dev/null /dev/null "$bin/gorvu"; }
-run_b() { sample "$work/b" "$work/plain" "$work/reports" /dev/null cat; }
-pair
-floor=$(awk -v c="$(median "$work/b" 1)" -v m="$minimal_ns" 'BEGIN { print c + m }')
-row "gorvu full run (floor: cat + minimal start)" "$(median "$work/a" 1)" "$floor" \
-  "$(peak "$work/plain" /dev/null "$bin/gorvu")"
+for build in static dynamic; do
+  if [ "$build" = static ]; then gorvu="$bin/gorvu"; else gorvu="$dyn/gorvu"; fi
+  run_a() { sample "$work/a" "$work/plain" /dev/null /dev/null "$gorvu"; }
+  run_b() { sample "$work/b" "$work/plain" /dev/null /dev/null \
+              cat affixes.txt items.txt uniqitem.txt monsters.txt bosses.txt; }
+  pair "$start_runs"
+  row "gorvu full run, $build (floor: cat of reports)" "$(median "$work/a" 1)" \
+    "$(median "$work/b" 1)" "$(peak "$work/plain" /dev/null "$gorvu")"
+done
 
-printf '%-44s %13s %13s %8s %12s\n' figure ours floor ratio "peak memory"
+printf '%-46s %13s %13s %8s %12s\n' figure ours floor ratio "peak memory"
 printf '%s\n' "${rows[@]}"
 echo
 awk -v a="${per_name[10000]}" -v b="${per_name[100000]}" -v c="${per_name[1000000]}" 'BEGIN {
   printf "per name, start-up taken off: %.2f us (10,000), %.2f us (100,000), %.2f us (1,000,000); 1,000,000 against 10,000: %.2fx\n",
     a / 1e3, b / 1e3, c / 1e3, c / a }'
 echo "peak memory, 2 GB against 1 MB file: zolt ${zolt_mem_huge} kB against ${zolt_mem_small} kB; gorvu ${gorvu_mem_huge} kB against ${gorvu_mem_small} kB"
-echo "(medians of $runs runs each, taken A B A B)"
+echo "(medians of $start_runs runs for the start-up and gorvu, of $runs for the rest; taken A B A B)"
+
+# Instructions, which the machine's noise does not touch: the start-up to
+# farewell, the name index build within it, and the floor.
+instructions() {  # callgrind option or "", command...
+  local option="$1"
+  shift
+  (cd "$work/plain" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+     ${option:+"$option"} "$@" <"$work/exit.txt" 2>&1 >/dev/null |
+     sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+}
+echo
+echo "instructions, start-up to farewell: $(instructions "" "$bin/zolt") static," \
+  "$(instructions "" "$dyn/zolt") dynamic, $(instructions "" "${floor_cmd[@]}") the C floor"
+echo "instructions, name index build within it: $(instructions '--toggle-collect=buildNameIndex*' "$bin/zolt")"
+echo "program sizes in bytes, not stripped: zolt $(stat -c %s "$bin/zolt") static," \
+  "$(stat -c %s "$dyn/zolt") dynamic; gorvu $(stat -c %s "$bin/gorvu") static," \
+  "$(stat -c %s "$dyn/gorvu") dynamic"
 
 # Heap allocations of a whole run: the steady state makes none per answer.
-if command -v valgrind >/dev/null; then
-  allocs() {  # names file -> allocations
-    (cd "$work/plain" && valgrind --tool=memcheck "$bin/zolt" <"$1" 2>&1 >/dev/null |
-      sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' | tr -d ,)
-  }
-  a10=$(allocs "$work/names_10000.txt")
-  a100=$(allocs "$work/names_100000.txt")
-  awk -v a="$a10" -v b="$a100" 'BEGIN {
-    printf "heap allocations: %d (10,000 names), %d (100,000 names): %.3fx\n", a, b, b / a }'
+allocs() {  # names file -> allocations
+  (cd "$work/plain" && valgrind --tool=memcheck "$dyn/zolt" <"$1" 2>&1 >/dev/null |
+    sed -n 's/.*total heap usage: \([0-9,]*\) allocs.*/\1/p' | tr -d ,)
+}
+a10=$(allocs "$work/names_10000.txt")
+a100=$(allocs "$work/names_100000.txt")
+awk -v a="$a10" -v b="$a100" 'BEGIN {
+  printf "heap allocations: %d (10,000 names), %d (100,000 names): %.3fx\n", a, b, b / a }'
 
-  # Instructions that a suggestion adds to a failing line: the run with
-  # suggestions on less the run with them off, over the failing lines.
-  instructions() {  # folder -> instructions of a run on the typos
-    (cd "$work/$1" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-      "$bin/zolt" <"$work/typos.txt" 2>&1 >"$work/out_$1" |
-      sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
-  }
-  on=$(instructions suggest)
-  off=$(instructions nosuggest)
-  failing=$(grep -c 'Could not match' "$work/out_suggest")
-  suggested=$(grep -c 'Did you mean' "$work/out_suggest")
-  awk -v on="$on" -v off="$off" -v f="$failing" -v s="$suggested" 'BEGIN {
-    printf "suggestions: %d of %d failing lines (of 10,000 typos) get one; %.0f instructions per failing line on top of %.0f without\n",
-      s, f, (on - off) / f, off / 10000 }'
-fi
+# Instructions that a suggestion adds to a failing line: the run with
+# suggestions on less the run with them off, over the failing lines.
+typo_instructions() {  # folder -> instructions of a run on the typos
+  (cd "$work/$1" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    "$bin/zolt" <"$work/typos.txt" 2>&1 >"$work/out_$1" |
+    sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+}
+on=$(typo_instructions suggest)
+off=$(typo_instructions nosuggest)
+failing=$(grep -c 'Could not match' "$work/out_suggest")
+suggested=$(grep -c 'Did you mean' "$work/out_suggest")
+awk -v on="$on" -v off="$off" -v f="$failing" -v s="$suggested" 'BEGIN {
+  printf "suggestions: %d of %d failing lines (of 10,000 typos) get one; %.0f instructions per failing line on top of %.0f without\n",
+    s, f, (on - off) / f, off / 10000 }'
+
+# A 10 MB line that holds every base name of the sample tables, spread out,
+# against one that holds one name: the line costs its length plus the names
+# found, not its length times them.
+awk 'NR > 3 && substr($0, 1, 28) ~ /[^ ]/ { n = substr($0, 1, 28); sub(/ +$/, "", n); print n }' \
+  "$work/plain/items.txt" | tr -d '\r' > "$work/base_names.txt"
+awk -v total=10000000 'function xs(k,  s) { s = "x"; while (length(s) < k) s = s s
+    return substr(s, 1, k) }
+  NR == FNR { name[n++] = $0; next }
+  END { gap = int(total / n); filler = xs(gap); line = ""
+    for (i = 0; i < n; i++) line = line name[i] " " substr(filler, 1, gap - length(name[i]) - 1)
+    print line; print "exit" }' "$work/base_names.txt" "$work/base_names.txt" > "$work/line_every.txt"
+awk -v total=10000000 'function xs(k,  s) { s = "x"; while (length(s) < k) s = s s
+    return substr(s, 1, k) }
+  NR == 1 { print $0 " " xs(total - length($0) - 1); print "exit"; exit }' \
+  "$work/base_names.txt" > "$work/line_one.txt"
+line_instructions() {  # input -> instructions
+  (cd "$work/plain" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    "$bin/zolt" <"$1" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+}
+echo "instructions, a 10 MB line: $(line_instructions "$work/line_one.txt") with one base name," \
+  "$(line_instructions "$work/line_every.txt") with all $(wc -l <"$work/base_names.txt") spread out"

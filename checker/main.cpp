@@ -61,7 +61,10 @@ int main(int argc, char** argv) {
       status = 0;
       break;
     case InfoRequest::kNone: {
-      static CheckerRun run;  // lives until the program ends
+      // Lives until the program ends and is never destroyed: the system
+      // takes its memory back at once, where freeing every table entry and
+      // name one by one is work that nobody waits for.
+      static CheckerRun& run = *new CheckerRun;
       if (startChecker(run, args, stdout)) {
         LineSource input;
         input.ctrlZEndsInput = prepareStandardInput();

@@ -62,6 +62,8 @@ void parseConfigText(std::string_view text, int lineCount, Config& config) {
 bool readConfig(Config& config, const std::string& fileName, int lineCount) {
   std::FILE* file = std::fopen(fileName.c_str(), "rb");
   if (file == nullptr) return false;
+  // Read straight into the text, without a buffer of the stream's own.
+  std::setvbuf(file, nullptr, _IONBF, 0);
   // Nothing beyond the lines read matters, and each line takes at most one
   // piece, so a bounded prefix of the file is all that is read.
   std::string text(static_cast<std::size_t>(lineCount) * kConfigLinePiece,

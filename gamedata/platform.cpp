@@ -4,6 +4,8 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -135,6 +137,19 @@ bool closeOutputFile(OutputFile& file) {
   return ok;
 }
 
+int64_t sizeOfOpenFile(std::FILE* file) {
+  struct _stat64 status {};
+  if (_fstat64(_fileno(file), &status) != 0) return -1;
+  if ((status.st_mode & _S_IFDIR) != 0) return -1;
+  return status.st_size;
+}
+
+std::size_t readFileAt(std::FILE* file, int64_t offset, unsigned char* buffer,
+                       std::size_t size) {
+  if (_fseeki64(file, offset, SEEK_SET) != 0) return 0;
+  return std::fread(buffer, 1, size, file);
+}
+
 #else
 #include <fcntl.h>
 #include <poll.h>
@@ -251,5 +266,28 @@ bool closeOutputFile(OutputFile& file) {
   const bool ok = close(descriptorOf(file)) == 0 || errno == EINTR;
   file.handle = -1;
   return ok;
+}
+
+int64_t sizeOfOpenFile(std::FILE* file) {
+  struct stat status {};
+  if (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode)) return -1;
+  return status.st_size;
+}
+
+std::size_t readFileAt(std::FILE* file, int64_t offset, unsigned char* buffer,
+                       std::size_t size) {
+  const int descriptor = fileno(file);
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = pread(descriptor, buffer + got, size - got,
+                            static_cast<off_t>(offset) +
+                                static_cast<off_t>(got));
+    if (n > 0) {
+      got += static_cast<std::size_t>(n);
+    } else if (n == 0 || errno != EINTR) {
+      break;  // the end of the file, or an error
+    }
+  }
+  return got;
 }
 #endif

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 // What the program found of its standard streams at start.
@@ -76,3 +77,14 @@ bool cutOutputFile(OutputFile& file, std::uint64_t size);
 
 // Closes the file, if open. Returns false when the system reports an error.
 bool closeOutputFile(OutputFile& file);
+
+// The size in bytes of the file open as `file`; -1 when it cannot be found
+// or `file` is a folder.
+int64_t sizeOfOpenFile(std::FILE* file);
+
+// Reads up to `size` bytes from byte `offset` of `file` into `buffer`,
+// whatever the stream's own position: one positioned read on POSIX. Returns
+// how many bytes were read, fewer when the end of the file or an error came
+// first.
+std::size_t readFileAt(std::FILE* file, int64_t offset, unsigned char* buffer,
+                       std::size_t size);

@@ -58,7 +58,14 @@ else()
           DESTINATION ${CMAKE_INSTALL_DATADIR}/zolt-gorvu/sample)
   install(FILES packaging/man/zolt.1 packaging/man/gorvu.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  set(CPACK_GENERATOR TGZ DEB)
+  # The .tar.gz carries the fully static programs, which run on any Linux;
+  # the .deb follows Debian and links them to the shared libraries, which
+  # dpkg-shlibdeps then names as its dependencies.
+  if(ZG_STATIC_RUNTIME)
+    set(CPACK_GENERATOR TGZ)
+  else()
+    set(CPACK_GENERATOR DEB)
+  endif()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The zolt and gorvu developers")
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   # The summary is the first line of the description; this is the rest.

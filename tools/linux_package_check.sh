@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the Linux .tar.gz and .deb, shows what they hold, and tries the
-# installed programs: the package unpacked into a temporary prefix, its
-# sample folder copied to a temporary folder, zolt and gorvu run there.
+# Builds the Linux .tar.gz (fully static programs) and .deb (programs on
+# shared libraries), shows what they hold, and tries the installed programs
+# of each: the package unpacked into a temporary prefix, its sample folder
+# copied to a temporary folder, zolt and gorvu run there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --workflow --preset linux-package
-deb=$(ls build/linux-package/zolt-gorvu_*.deb)
+cmake --workflow --preset linux-package-deb
+deb=$(ls build/linux-package-deb/zolt-gorvu_*.deb)
 tgz=$(ls build/linux-package/zolt-gorvu-*.tar.gz)
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
@@ -13,21 +15,20 @@ tar -tzf "$tgz"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-dpkg-deb -x "$deb" "$work/prefix"
-for f in usr/bin/zolt usr/bin/gorvu usr/share/man/man1/zolt.1 \
-         usr/share/man/man1/gorvu.1 usr/share/doc/zolt-gorvu/README.md \
-         usr/share/doc/zolt-gorvu/LICENSE usr/share/doc/zolt-gorvu/zolt.cfg \
-         usr/share/doc/zolt-gorvu/Gorvu.cfg \
-         usr/share/doc/zolt-gorvu/copyright \
-         usr/share/doc/zolt-gorvu/changelog.gz \
-         usr/share/zolt-gorvu/sample/sample_game.exe \
-         usr/share/zolt-gorvu/sample/zolt.cfg \
-         usr/share/zolt-gorvu/sample/Gorvu.cfg; do
-  [ -e "$work/prefix/$f" ] || { echo "missing from the package: $f"; exit 1; }
+dpkg-deb -x "$deb" "$work/deb"
+# The archive holds bin/ and share/ under one folder, as a prefix does.
+mkdir -p "$work/tgz/usr"
+tar -xzf "$tgz" -C "$work/tgz/usr" --strip-components=1
+# The .deb names the shared libraries it needs; the .tar.gz needs none.
+dpkg-deb --field "$deb" Depends | grep -q 'libstdc++6'
+for p in zolt gorvu; do
+  file -L "$work/deb/usr/bin/$p" | grep -q 'dynamically linked'
+  file -L "$work/tgz/usr/bin/$p" | grep -q 'statically linked'
 done
+
 # The copyright file in the machine-readable format, the MIT licence whole;
 # the changelog names this version; a long description under the summary.
-doc="$work/prefix/usr/share/doc/zolt-gorvu"
+doc="$work/deb/usr/share/doc/zolt-gorvu"
 head -1 "$doc/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   { echo "copyright: not in the machine-readable format"; exit 1; }
@@ -39,12 +40,31 @@ gzip -dc "$doc/changelog.gz" | head -1 | grep -q "^zolt and gorvu 1.0.0 " ||
 [ "$(dpkg-deb --field "$deb" Description | wc -l)" -ge 4 ] ||
   { echo "the package has no long description"; exit 1; }
 
-cp -r "$work/prefix/usr/share/zolt-gorvu/sample" "$work/sample"
-cd "$work/sample"
-out=$(printf 'Tidecaller\nexit\n' | "$work/prefix/usr/bin/zolt")
-grep -q 'Data tables built successfully!' <<<"$out"
-grep -q 'The item tidecaller is a valid item.' <<<"$out"
-"$work/prefix/usr/bin/gorvu"
-[ -s monsters.txt ]
-[ "$("$work/prefix/usr/bin/zolt" --version)" = "zolt 1.0.0" ]
+try() {  # unpacked prefix, package
+  local prefix="$1"
+  for f in usr/bin/zolt usr/bin/gorvu usr/share/man/man1/zolt.1 \
+           usr/share/man/man1/gorvu.1 usr/share/doc/zolt-gorvu/README.md \
+           usr/share/doc/zolt-gorvu/LICENSE usr/share/doc/zolt-gorvu/zolt.cfg \
+           usr/share/doc/zolt-gorvu/Gorvu.cfg \
+           usr/share/doc/zolt-gorvu/copyright \
+           usr/share/doc/zolt-gorvu/changelog.gz \
+           usr/share/zolt-gorvu/sample/sample_game.exe \
+           usr/share/zolt-gorvu/sample/zolt.cfg \
+           usr/share/zolt-gorvu/sample/Gorvu.cfg; do
+    [ -e "$prefix/$f" ] || { echo "missing from $2: $f"; exit 1; }
+  done
+  rm -rf "$work/sample"
+  cp -r "$prefix/usr/share/zolt-gorvu/sample" "$work/sample"
+  (
+    cd "$work/sample"
+    out=$(printf 'Tidecaller\nexit\n' | "$prefix/usr/bin/zolt")
+    grep -q 'Data tables built successfully!' <<<"$out"
+    grep -q 'The item tidecaller is a valid item.' <<<"$out"
+    "$prefix/usr/bin/gorvu"
+    [ -s monsters.txt ]
+    [ "$("$prefix/usr/bin/zolt" --version)" = "zolt 1.0.0" ]
+  )
+}
+try "$work/deb" "$deb"
+try "$work/tgz" "$tgz"
 echo "Linux packages: $deb and $tgz install and run"
