@@ -64,10 +64,10 @@ void BM_BuildNameIndex(benchmark::State& state) {
   Config config;
   config.gameExePath = sampleFile();
   static GameTables tables;
-  extractGameTables(config, selectVersionProfile(kDiablo109), tables,
-                    nullSink());
+  extractGameTables(config, selectVersionProfile(kDiablo109), nullSink(),
+                    &tables);
   for (auto _ : state) {
-    buildNameIndex(tables);
+    tables.names = buildNameIndex(tables);
     benchmark::DoNotOptimize(tables.names.next.data());
   }
 }

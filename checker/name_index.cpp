@@ -3,7 +3,6 @@
 #include "checker/name_index.h"
 
 #include <algorithm>
-#include <map>
 
 #include "checker/tables.h"
 
@@ -19,22 +18,28 @@ std::size_t hashOf(std::string_view text) {
   return static_cast<std::size_t>(h ^ (h >> 32));
 }
 
-bool byNameThenRow(const std::pair<std::string, int>& a,
-                   const std::pair<std::string, int>& b) {
-  return a.first != b.first ? a.first < b.first : a.second < b.second;
-}
-
 // The rows of `table` by name; empty names are left out, as they match
 // nothing.
 template <typename Entry>
 NameList nameListOf(const std::vector<Entry>& table) {
   NameList list;
+  // The row numbers are sorted, and each name is copied once behind them.
+  std::vector<int> order;
+  order.reserve(table.size());
   for (std::size_t row = 0; row < table.size(); ++row) {
     if (table[row].name.empty()) continue;
-    list.entries.emplace_back(table[row].name, static_cast<int>(row));
+    order.push_back(static_cast<int>(row));
     list.longestName = std::max(list.longestName, table[row].name.size());
   }
-  std::sort(list.entries.begin(), list.entries.end(), byNameThenRow);
+  std::sort(order.begin(), order.end(), [&](int a, int b) {
+    const int byName = table[static_cast<std::size_t>(a)].name.compare(
+        table[static_cast<std::size_t>(b)].name);
+    return byName != 0 ? byName < 0 : a < b;
+  });
+  list.entries.reserve(order.size());
+  for (int row : order) {
+    list.entries.emplace_back(table[static_cast<std::size_t>(row)].name, row);
+  }
   const std::size_t n = list.entries.size();
   list.runEnd.assign(n, n);
   for (std::size_t i = n; i-- > 0;) {
@@ -57,17 +62,82 @@ NameList nameListOf(const std::vector<Entry>& table) {
   return list;
 }
 
-// Gives each distinct non-empty name a pattern number.
+// Gives each distinct non-empty name a pattern number, found through an
+// open-addressing hash table of the numbers.
 struct PatternSet {
-  std::map<std::string, int> numbers;
+  std::vector<int32_t> slots = std::vector<int32_t>(1024, -1);
   std::vector<std::string> names;
   int add(const std::string& name) {
     if (name.empty()) return -1;
-    auto [at, fresh] = numbers.emplace(name, static_cast<int>(names.size()));
-    if (fresh) names.push_back(name);
-    return at->second;
+    if (2 * (names.size() + 1) > slots.size()) grow();
+    const std::size_t mask = slots.size() - 1;
+    std::size_t slot = hashOf(name) & mask;
+    for (; slots[slot] >= 0; slot = (slot + 1) & mask) {
+      const auto known = static_cast<std::size_t>(slots[slot]);
+      if (names[known] == name) return slots[slot];
+    }
+    slots[slot] = static_cast<int32_t>(names.size());
+    names.push_back(name);
+    return slots[slot];
+  }
+  void grow() {
+    std::vector<int32_t> bigger(2 * slots.size(), -1);
+    const std::size_t mask = bigger.size() - 1;
+    for (std::size_t p = 0; p < names.size(); ++p) {
+      std::size_t slot = hashOf(names[p]) & mask;
+      while (bigger[slot] >= 0) slot = (slot + 1) & mask;
+      bigger[slot] = static_cast<int32_t>(p);
+    }
+    slots.swap(bigger);
   }
 };
+
+// The edges of the trie of the names: in a list per state.
+struct Edge {
+  int32_t nextEdge;  // the parent's next edge, or -1
+  int32_t symbol;
+  int32_t child;
+};
+
+// Fills `next` with one row of `width` transitions per state, breadth
+// first, each the copy of its failure state's row with its own edges over
+// it, and sets the output links on the way.
+template <typename State>
+void fillRows(NameIndex& index, const std::vector<Edge>& edges,
+              const std::vector<int32_t>& firstEdge, std::size_t w,
+              std::vector<Transition<State>>& next) {
+  const std::size_t states = firstEdge.size();
+  next.resize(states * w);
+  for (std::size_t s = 0; s < w; ++s) next[s].to = 0;  // missing: home
+  index.outputLink.assign(states, -1);
+  std::vector<int32_t> fail(states, 0);
+  std::vector<int32_t> queue;
+  queue.reserve(states);
+  // A state's failure state is shallower, so its row is complete before
+  // the state's own row is made from it.
+  queue.push_back(0);
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const auto state = static_cast<std::size_t>(queue[head]);
+    const auto f = static_cast<std::size_t>(fail[state]);
+    Transition<State>* row = next.data() + state * w;
+    const Transition<State>* failRow = next.data() + f * w;
+    if (state != 0) {
+      std::copy(failRow, failRow + w, row);
+      index.outputLink[state] =
+          index.patternAt[f] >= 0 ? static_cast<int32_t>(f)
+                                  : index.outputLink[f];
+    }
+    for (int32_t e = firstEdge[state]; e >= 0;
+         e = edges[static_cast<std::size_t>(e)].nextEdge) {
+      const Edge& edge = edges[static_cast<std::size_t>(e)];
+      const auto symbol = static_cast<std::size_t>(edge.symbol);
+      fail[static_cast<std::size_t>(edge.child)] =
+          state == 0 ? 0 : static_cast<int32_t>(failRow[symbol].to);
+      row[symbol].to = static_cast<State>(edge.child);
+      queue.push_back(edge.child);
+    }
+  }
+}
 
 void buildAutomaton(NameIndex& index, const std::vector<std::string>& names) {
   // The bytes that occur in names get symbols of their own.
@@ -90,13 +160,7 @@ void buildAutomaton(NameIndex& index, const std::vector<std::string>& names) {
   }
   const int width = symbols + 1;
   index.symbolCount = width;
-  // The trie first, its edges in lists per state; the dense rows after,
-  // each the copy of its failure state's row with its own edges over it.
-  struct Edge {
-    int32_t nextEdge;  // the parent's next edge, or -1
-    int32_t symbol;
-    int32_t child;
-  };
+  // The trie first, its edges in lists per state; the dense rows after.
   std::vector<Edge> edges;
   std::vector<int32_t> firstEdge;
   std::size_t totalLength = 0;
@@ -135,35 +199,37 @@ void buildAutomaton(NameIndex& index, const std::vector<std::string>& names) {
     }
     index.patternAt[static_cast<std::size_t>(state)] = static_cast<int32_t>(p);
   }
-  const std::size_t states = firstEdge.size();
   const auto w = static_cast<std::size_t>(width);
-  index.next.assign(states * w, 0);  // the root's missing edges lead home
-  index.outputLink.assign(states, -1);
-  std::vector<int32_t> fail(states, 0);
-  std::vector<int32_t> queue;
-  queue.reserve(states);
-  // Breadth first: a state's failure state is shallower, so its row is
-  // complete before the state's own row is made from it.
-  queue.push_back(0);
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const auto state = static_cast<std::size_t>(queue[head]);
-    const auto f = static_cast<std::size_t>(fail[state]);
-    int32_t* row = index.next.data() + state * w;
-    const int32_t* failRow = index.next.data() + f * w;
-    if (state != 0) {
-      std::copy(failRow, failRow + w, row);
-      index.outputLink[state] =
-          index.patternAt[f] >= 0 ? static_cast<int32_t>(f)
-                                  : index.outputLink[f];
-    }
-    for (int32_t e = firstEdge[state]; e >= 0;
-         e = edges[static_cast<std::size_t>(e)].nextEdge) {
-      const Edge& edge = edges[static_cast<std::size_t>(e)];
-      const auto symbol = static_cast<std::size_t>(edge.symbol);
-      fail[static_cast<std::size_t>(edge.child)] =
-          state == 0 ? 0 : failRow[symbol];
-      row[symbol] = edge.child;
-      queue.push_back(edge.child);
+  if (firstEdge.size() <= 0xFFFF) {
+    fillRows(index, edges, firstEdge, w, index.next);
+  } else {
+    fillRows(index, edges, firstEdge, w, index.wideNext);
+  }
+}
+
+// Runs the automaton over `input`, noting in `scan` where each name first
+// ends.
+template <typename State>
+void scanInput(const NameIndex& index,
+               const std::vector<Transition<State>>& next,
+               std::string_view input, NameScan* scan) {
+  const std::size_t width = static_cast<std::size_t>(index.symbolCount);
+  std::size_t state = 0;
+  for (std::size_t i = 0; i < input.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(input[i]);
+    state = static_cast<std::size_t>(
+        next[state * width + index.symbolOf[byte]].to);
+    int32_t ending = index.firstOutput[state];
+    // A name seen before was seen with every shorter name that ends it, so
+    // the chain stops at the first name already seen.
+    for (; ending >= 0;
+         ending = index.outputLink[static_cast<std::size_t>(ending)]) {
+      const auto p = static_cast<std::size_t>(
+          index.patternAt[static_cast<std::size_t>(ending)]);
+      if (scan->seenStamp[p] == scan->stamp) break;
+      scan->seenStamp[p] = scan->stamp;
+      scan->firstEnd[p] = i + 1;
+      scan->found.push_back(static_cast<int32_t>(p));
     }
   }
 }
@@ -244,24 +310,10 @@ void findNames(const NameIndex& index, std::string_view input,
     scan->stamp = 1;
   }
   if (index.patternLength.empty()) return;
-  const std::size_t width = static_cast<std::size_t>(index.symbolCount);
-  int32_t state = 0;
-  for (std::size_t i = 0; i < input.size(); ++i) {
-    const unsigned char byte = static_cast<unsigned char>(input[i]);
-    state = index.next[static_cast<std::size_t>(state) * width +
-                       index.symbolOf[byte]];
-    int32_t ending = index.firstOutput[static_cast<std::size_t>(state)];
-    // A name seen before was seen with every shorter name that ends it, so
-    // the chain stops at the first name already seen.
-    for (; ending >= 0;
-         ending = index.outputLink[static_cast<std::size_t>(ending)]) {
-      const auto p = static_cast<std::size_t>(
-          index.patternAt[static_cast<std::size_t>(ending)]);
-      if (scan->seenStamp[p] == scan->stamp) break;
-      scan->seenStamp[p] = scan->stamp;
-      scan->firstEnd[p] = i + 1;
-      scan->found.push_back(static_cast<int32_t>(p));
-    }
+  if (index.wideNext.empty()) {
+    scanInput(index, index.next, input, scan);
+  } else {
+    scanInput(index, index.wideNext, input, scan);
   }
 }
 

@@ -28,12 +28,24 @@ struct NameList {
   std::pair<std::size_t, std::size_t> rowsNamed(std::string_view text) const;
 };
 
+// One transition of the automaton: the state it leads to. It is made
+// without a value, as the build writes every row whole before any is read,
+// so the table is not filled with zeros first.
+template <typename State>
+struct Transition {
+  State to;
+  Transition() {}  // NOLINT(modernize-use-equals-default): left unset
+};
+
 struct NameIndex {
   // The automaton: one row of `symbolCount` transitions per state, state 0
-  // the root; bytes that occur in no name share the last symbol.
+  // the root; bytes that occur in no name share the last symbol. States of
+  // 16 bits while they fit, which the names of a game file always do (at
+  // most 49 bytes each), else of 32.
   int symbolCount = 1;
   std::vector<uint16_t> symbolOf = std::vector<uint16_t>(256, 0);
-  std::vector<int32_t> next;
+  std::vector<Transition<uint16_t>> next;
+  std::vector<Transition<int32_t>> wideNext;
   std::vector<int32_t> patternAt;   // the name ending in a state, or -1
   std::vector<int32_t> outputLink;  // the next state on the suffix chain
                                     // that ends a name, or -1

@@ -348,3 +348,39 @@ TEST(NameListTest, TextsLongerThanEveryNameMatchNothing) {
   EXPECT_EQ(Range(0, 0), index.prefixes.rowsNamed(std::string(1 << 20, 'a')));
   EXPECT_EQ(Range(0, 0), index.suffixes.rowsNamed(""));
 }
+
+// Tables whose automaton needs more states than 16 bits hold (names longer
+// than a game file's) parse as the scan of the tables does too.
+TEST(ParserIndexTest, AgreesOnTablesOfLongNames) {
+  GameTables tables;
+  uint32_t seed = 3;
+  auto letters = [&](std::size_t length) {
+    std::string text;
+    for (std::size_t k = 0; k < length; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      text += "abcdefgh "[(seed >> 10) % 9];
+    }
+    return text;
+  };
+  for (int i = 0; i < 300; ++i) {
+    tables.uniqueItems.push_back({letters(240), 1, 0});
+    tables.baseItems.push_back({letters(3), 1, ItemClass::kWeapon,
+                                letters(2), true, 0});
+  }
+  for (int i = 0; i < 40; ++i) {
+    tables.prefixes.push_back({letters(2), 1, 0, 0x7E, false});
+    tables.suffixes.push_back({letters(3), 1, 0, 0x7E, false});
+  }
+  tables.names = buildNameIndex(tables);
+  ASSERT_FALSE(tables.names.wideNext.empty());
+  ASSERT_TRUE(tables.names.next.empty());
+  NameScan scan;
+  for (int n = 0; n < 3000; ++n) {
+    std::string line;
+    if (n % 3 == 0) {
+      line = tables.uniqueItems[static_cast<std::size_t>(n % 300)].name;
+    }
+    line += letters(static_cast<std::size_t>(n % 40));
+    ASSERT_TRUE(parsesAsTheScan(tables, line, &scan)) << line;
+  }
+}

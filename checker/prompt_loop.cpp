@@ -22,15 +22,15 @@ bool refill(LineSource& source) {
   std::size_t got = 0;
   if (source.fromStandardInput) {
     if (source.flushBeforeRead != nullptr) std::fflush(source.flushBeforeRead);
-    InputRead read = readStandardInput(source.buffer.data(), source.buffer.size());
+    InputRead read = readStandardInput(source.buffer.get(), source.capacity);
     got = read.size;
     if (read.failed) {
       source.failed = true;
       source.failure = std::move(read.reason);
     }
   } else {
-    got = std::min(source.text.size(), source.buffer.size());
-    std::memcpy(source.buffer.data(), source.text.data(), got);
+    got = std::min(source.text.size(), source.capacity);
+    std::memcpy(source.buffer.get(), source.text.data(), got);
     source.text.remove_prefix(got);
   }
   if (got == 0) source.ended = true;
@@ -44,13 +44,13 @@ bool refill(LineSource& source) {
 bool takeThroughLineFeed(LineSource& source, std::string* line) {
   for (;;) {
     if (source.begin == source.end && !refill(source)) return false;
-    const char* from = source.buffer.data() + source.begin;
-    const char* to = source.buffer.data() + source.end;
+    const char* from = source.buffer.get() + source.begin;
+    const char* to = source.buffer.get() + source.end;
     const char* feed = std::find(from, to, '\n');
     const bool found = feed != to;
     if (line != nullptr) line->append(from, feed);
     source.begin = static_cast<std::size_t>((found ? feed + 1 : to) -
-                                            source.buffer.data());
+                                            source.buffer.get());
     if (found) return true;
   }
 }

@@ -2,11 +2,15 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "checker/startup.h"
+
+// The bytes of standard input read at once.
+constexpr std::size_t kLineSourceBuffer = std::size_t{1} << 16;
 
 // Where typed lines come from: standard input through the loop's own
 // buffer, or (tests, fuzzers) a text given whole.
@@ -20,7 +24,10 @@ struct LineSource {
   bool ended = false;  // the end of input has been met
   bool failed = false;  // ...through a read error, whose text this is:
   std::string failure;
-  std::vector<char> buffer = std::vector<char>(1 << 16);
+  // Left unset when made: only the bytes read into it are ever looked at.
+  std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(
+      kLineSourceBuffer);
+  std::size_t capacity = kLineSourceBuffer;  // the bytes of it in use
   std::size_t begin = 0;  // the unread bytes are buffer[begin, end)
   std::size_t end = 0;
 };

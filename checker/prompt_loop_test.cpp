@@ -17,7 +17,7 @@ std::vector<std::string> linesOf(const std::string& bytes, bool ctrlZ) {
     source.fromStandardInput = false;
     source.text = bytes;
     source.ctrlZEndsInput = ctrlZ;
-    source.buffer.resize(size);
+    source.capacity = size;
     std::vector<std::string> lines;
     std::string line;
     while (readTypedLine(source, line) == TypedLine::kLine) {
