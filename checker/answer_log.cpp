@@ -2,6 +2,7 @@
 // so that an answer reaches it whole or, after a failure, not at all.
 #include "checker/answer_log.h"
 
+#include "checker/texts.h"
 #include "gamedata/text_file.h"
 
 namespace {
@@ -21,7 +22,7 @@ void stopAfterLostWrite(AnswerLog& log, std::string& screen) {
   closeOutputFile(log.file);
   log.enabled = false;
   log.lostWrite = true;
-  screen += "\nunable to write ";
+  screen += kLogNotWrittenText;
   screen += log.path;
   screen += '\n';
 }
@@ -48,7 +49,7 @@ void openAnswerLog(AnswerLog& log, const std::string& argument,
   spared.standardInput = true;
   spared.standardOutput = true;
   if (!mayCreate(path, spared) || !openOutputFile(log.file, path)) {
-    printText(out, "\nunable to create " + path + "\n");
+    printText(out, std::string(kLogNotCreatedText) + path + "\n");
     return;
   }
   log.size = 0;

@@ -7,6 +7,7 @@
 
 #include "checker/name_index.h"
 #include "checker/tables.h"
+#include "checker/texts.h"
 
 // The parse of one typed name: a unique item, or a base item with an
 // optional prefix and an optional suffix or staff spell.
@@ -19,10 +20,6 @@ struct ParsedItem {
   bool isUnique = false;
 };
 
-constexpr std::string_view kNoBaseItemMessage =
-    "\nCould not match the base item!\n";
-constexpr std::string_view kNoAffixMessage =
-    "\nCould not match the prefix or suffix!\n";
 
 // Parses `line`, lowering it in place, with `scan` as working storage. On
 // success fills `item` and returns true; on failure sets `message` to one of

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "checker/answer.h"
+#include "checker/texts.h"
 #include "gamedata/platform.h"
 #include "gamedata/text_file.h"
 
@@ -151,8 +152,7 @@ int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
   screen.clear();
   for (;;) {
     // The last answer and the next prompt go out in one write.
-    screen += "\nWhat is the item you want ZOLT to check? "
-              "(Type exit to close ZOLT)\nZOLT: ";
+    screen += kPromptText;
     printText(out, screen);
     screen.clear();
     // A failed write to `out` ends the dialogue: nobody sees the answers.
@@ -181,7 +181,7 @@ int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
                  source.failure.c_str());
     return 1;
   }
-  screen += "\nThank-you for using ZOLT!\n";
+  screen += kFarewellText;
   printText(out, screen);
   std::fflush(out);
   return run.log.lostWrite ? 1 : 0;

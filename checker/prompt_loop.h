@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checker/startup.h"
+#include "checker/texts.h"
 
 // The bytes of standard input read at once.
 constexpr std::size_t kLineSourceBuffer = std::size_t{1} << 16;
@@ -58,6 +59,3 @@ void answerLine(CheckerRun& run, std::string& line);
 // farewell. Returns the exit status: 0, or 1 after a read error or when the
 // log lost a write.
 int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out);
-
-constexpr const char* kLineTooLongMessage =
-    "\nThe input line is too long to check.\n";

@@ -3,43 +3,46 @@
 
 #include "checker/extract.h"
 #include "checker/table_check.h"
+#include "checker/texts.h"
 #include "gamedata/text_file.h"
 
 namespace {
 
-const char* versionLine(GameVersion version) {
+// The version line of `version`; empty for an unknown version.
+std::string_view versionLine(GameVersion version) {
   switch (version) {
-    case kHellfire101: return "Configured for Diablo Hellfire 1.01 (and mods)\n";
-    case kDiablo107: return "Configured for Diablo v1.07 (and mods)\n";
-    case kDiablo109: return "Configured for Diablo v1.09 (and mods)\n";
-    default: return nullptr;
+    case kHellfire101: return kVersionLineHellfire101;
+    case kDiablo107: return kVersionLineDiablo107;
+    case kDiablo109: return kVersionLineDiablo109;
+    case kUnknownVersion: break;
   }
+  return {};
 }
 
 }  // namespace
 
 void loadGameTables(CheckerRun& run, std::FILE* out) {
   const std::string& path = run.config.gameExePath;
-  printText(out, "\nExtracting data from " + path + ":\n");
+  printText(out, std::string(kExtractingText) + path + ":\n");
   if (extractGameTables(run.config, run.profile, out, &run.tables)) {
     printText(out, tablesBuiltMessage(run.config, run.tables));
   } else {
-    printText(out, "\nError extracting data from " + path + "!\n");
+    printText(out, std::string(kExtractFailedText) + path + "!\n");
   }
 }
 
 bool startChecker(CheckerRun& run, const std::vector<std::string>& args,
                   std::FILE* out) {
   if (!readConfig(run.config, kCheckerConfigFile, kCheckerConfigLines)) {
-    printText(out, "Error opening zolt.cfg!\n");
+    printText(out, kNoConfigText);
     return false;
   }
   // The argument is examined only when it is the only one.
   if (args.size() == 1) openAnswerLog(run.log, args[0], run.config, out);
-  printText(out, "ZOLT - item checker for Diablo and Hellfire\n");
-  const char* line = versionLine(run.config.gameVersion);
-  if (line == nullptr) {
-    printText(out, "Unknown 'Diablo Version' in zolt.cfg!\n");
+  printText(out, kBannerText);
+  const std::string_view line = versionLine(run.config.gameVersion);
+  if (line.empty()) {
+    printText(out, kUnknownVersionText);
     // What an earlier run logged stays: the log is emptied only below. As
     // nothing was written to it, closing it can lose nothing.
     std::string nothingLost;

@@ -14,6 +14,7 @@
 
 #include "checker/parser.h"
 #include "checker/tables.h"
+#include "checker/texts.h"
 #include "gamedata/config.h"
 
 // The longest typed line, in bytes, and the most words, for which a name is
@@ -21,9 +22,6 @@
 constexpr std::size_t kMaxSuggestedLine = 80;
 constexpr int kMaxSuggestedWords = 10;
 
-constexpr const char* kShownNamesHint =
-    "\nThis looks like a name as the game shows it: set line 7 of zolt.cfg "
-    "to 1 to check such names.\n";
 
 // The storage of one suggestion, kept from line to line.
 struct SuggestScratch {

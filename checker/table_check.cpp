@@ -3,6 +3,7 @@
 #include "checker/table_check.h"
 
 #include "checker/startup.h"
+#include "checker/texts.h"
 #include "gamedata/exe_reader.h"
 #include "gamedata/release_check.h"
 
@@ -13,7 +14,7 @@ std::string tablesBuiltMessage(const Config& config, const GameTables& tables) {
   }
   const int rows = static_cast<int>(tables.baseItems.size());
   if (looksLikeRelease(readable, rows)) {
-    return "\nData tables built successfully!\n";
+    return std::string(kTablesBuiltText);
   }
   GameVersion other = kUnknownVersion;
   GameExeReader reader;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dumper/rows.h"
+#include "dumper/texts.h"
 #include "gamedata/config.h"
 #include "gamedata/exe_reader.h"
 #include "gamedata/records.h"
@@ -77,13 +78,13 @@ bool writeReport(DumpContext& c, const std::string& fileName,
                  std::string (*build)(DumpContext&), std::FILE* out) {
   std::FILE* file = createTextFile(fileName, c.spared);
   if (file == nullptr) {
-    printText(out, "Error creating " + fileName);
+    printText(out, std::string(kReportNotCreatedText) + fileName);
     return false;
   }
   bool written = writeCrLfText(file, build(c));
   bool closed = std::fclose(file) == 0;
   if (!written || !closed) {
-    printText(out, "Error writing " + fileName);
+    printText(out, std::string(kReportNotWrittenText) + fileName);
     return false;
   }
   c.spared.paths.push_back(fileName);
@@ -95,11 +96,11 @@ bool writeReport(DumpContext& c, const std::string& fileName,
 int runDumper(std::FILE* out) {
   Config config;
   if (!readConfig(config, kDumperConfigFile, kDumperConfigLines)) {
-    printText(out, "Error opening Gorvu.cfg!\n");
+    printText(out, kDumperNoConfigText);
     return 1;
   }
   if (config.gameVersion == kUnknownVersion) {
-    printText(out, "Unknown 'Diablo Version' in Gorvu.cfg!\n");
+    printText(out, kDumperUnknownVersionText);
     return 1;
   }
   DumpContext c;
@@ -109,7 +110,7 @@ int runDumper(std::FILE* out) {
   c.spared.paths = {config.gameExePath, kDumperConfigFile};
   c.spared.standardOutput = true;
   if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
-    printText(out, "Error accessing Diablo.exe!\n");
+    printText(out, kNoGameFileText);
     return 1;
   }
   // Tables of another release, or of no game at all, make no reports.

@@ -13,7 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int W = 0x10;  // the weapon bit of an occurrence byte
-constexpr int T = 0x01;  // the staff bit
 
 // Monster types live on the five levels from their first (the builder's
 // last level); boss rows 0 to 9 are placed by quests.

@@ -13,6 +13,7 @@
 #include "gamedata/records.h"
 #include "gamedata/table_layout.h"
 #include "tests/checker_world.h"
+#include "checker/texts.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
 
@@ -24,11 +25,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBanner = "ZOLT - item checker for Diablo and Hellfire\n";
-const std::string kPrompt =
-    "\nWhat is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
-    "ZOLT: ";
-const std::string kFarewell = "\nThank-you for using ZOLT!\n";
+const std::string kBanner{kBannerText};
+const std::string kPrompt{kPromptText};
+const std::string kFarewell{kFarewellText};
 const char* const kReports[] = {"affixes.txt", "items.txt", "uniqitem.txt",
                                 "monsters.txt", "bosses.txt"};
 

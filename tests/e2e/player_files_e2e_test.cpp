@@ -13,6 +13,7 @@
 #endif
 
 #include "tests/checker_world.h"
+#include "checker/texts.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
 
@@ -20,9 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPrompt =
-    "\nWhat is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
-    "ZOLT: ";
+const std::string kPrompt{kPromptText};
 const std::string kTidecaller =
     "\nResults\n~~~~~~~\nThe item tidecaller is a valid item.\n";
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/checker_world.h"
+#include "checker/texts.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
 
@@ -12,9 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPrompt =
-    "\nWhat is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
-    "ZOLT: ";
+const std::string kPrompt{kPromptText};
 
 const char* versionLine(GameVersion version) {
   return version == kHellfire101 ? "1.01" : version == kDiablo107 ? "1.07"

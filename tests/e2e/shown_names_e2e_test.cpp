@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "checker/texts.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
 #include "testsupport/game_file_builder.h"
@@ -13,9 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPrompt =
-    "\nWhat is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
-    "ZOLT: ";
+const std::string kPrompt{kPromptText};
 
 // Swords, helms and staves that share short names, as the game's do.
 GameFileRows shownWorld() {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "sample/sample_world.h"
+#include "checker/texts.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
 
@@ -12,11 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kPrompt =
-    "\nWhat is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
-    "ZOLT: ";
-const std::string kNoBase = "\nCould not match the base item!\n";
-const std::string kNoAffix = "\nCould not match the prefix or suffix!\n";
+const std::string kPrompt{kPromptText};
+const std::string kNoBase{kNoBaseItemMessage};
+const std::string kNoAffix{kNoAffixMessage};
 
 // The sample folder's lines 1 to 6, then `more`.
 std::string sampleConfigWith(const std::string& more) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "tests/checker_world.h"
+#include "checker/texts.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
 
@@ -12,14 +13,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBanner = "ZOLT - item checker for Diablo and Hellfire\n";
-const std::string kV109 = "Configured for Diablo v1.09 (and mods)\n";
-const std::string kPrompt =
-    "\nWhat is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
-    "ZOLT: ";
-const std::string kFarewell = "\nThank-you for using ZOLT!\n";
-const std::string kNoBase = "\nCould not match the base item!\n";
-const std::string kNoAffix = "\nCould not match the prefix or suffix!\n";
+const std::string kBanner{kBannerText};
+const std::string kV109{kVersionLineDiablo109};
+const std::string kPrompt{kPromptText};
+const std::string kFarewell{kFarewellText};
+const std::string kNoBase{kNoBaseItemMessage};
+const std::string kNoAffix{kNoAffixMessage};
 
 std::string loading(const std::string& path,
                     GameVersion version = kDiablo109) {
