@@ -17,12 +17,13 @@ int spellNeed(int staffQlvl) {
   return staffQlvl <= 1 ? 1 : 2 * staffQlvl;
 }
 
-// What an item asks of a dropper, less the difficulty's bonus; `need` is
-// left as it is for an item that no monster ever drops (a ring or amulet
-// without affixes: the game always makes them magic).
+// What an item asks of a dropper; the base level that `need` asks for
+// comes from lowestBaseQlvl less the difficulty's bonus.
 struct ItemNeed {
   DropNeed need;
   int lowestBaseQlvl = kNeverFound;  // of a findable base row it may take
+  // False for a ring or amulet without affixes: the game always makes
+  // them magic.
   bool dropsAtAll = true;
   int shownNeed = 0;  // the highest need that the answer states
 };
@@ -32,8 +33,9 @@ ItemNeed uniqueNeed(const GameTables& tables, const ParsedItem& item,
   ItemNeed n;
   n.need.lowItemLevel = v.baseQlvl;
   n.need.uniqueRow = item.baseIndex;
-  n.lowestBaseQlvl = tables.droppers.uniqueFindableQlvl[static_cast<std::size_t>(
-      item.baseIndex)];
+  n.lowestBaseQlvl =
+      tables.droppers.uniqueFindableQlvl[static_cast<std::size_t>(
+          item.baseIndex)];
   n.shownNeed = v.baseQlvl;
   return n;
 }

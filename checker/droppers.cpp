@@ -160,11 +160,11 @@ int earliestDropLevel(const DropperIndex& index, const DropNeed& need) {
     best = std::min(row[static_cast<std::size_t>(low)],
                     row[static_cast<std::size_t>(high - (1 << k) + 1)]);
   }
-  // The bosses by level: the first that can drop it, if before `best`.
+  // The bosses by level: the first that can drop it, if before `best`. A
+  // boss drops an item that bosses do not only when it is its own unique.
   const bool bossesMayDrop = need.byBosses || need.uniqueRow >= 0;
   for (const Dropper& boss : index.bosses) {
-    if (!bossesMayDrop) break;
-    if (boss.level >= best) break;
+    if (!bossesMayDrop || boss.level >= best) break;
     if (canDrop(boss, need)) {
       best = boss.level;
       break;
