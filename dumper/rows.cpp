@@ -1,7 +1,7 @@
 // rows.cpp: fixed-width pieces written one after the other, never cut.
 #include "dumper/rows.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
@@ -14,9 +14,22 @@ void appendPadded(std::string& out, const std::string& name,
 
 // The value in decimal, right-aligned in two characters ("%2d").
 void appendNumber2(std::string& out, int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%2d", value);
-  out += text;
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < 2) out += ' ';
+  out.append(digits, length);
+}
+
+// The value in lower-case hexadecimal, at least two digits ("%02x").
+void appendHex2(std::string& out, int value) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits,
+                                  static_cast<unsigned>(value), 16)
+                        .ptr;
+  const auto length = static_cast<std::size_t>(end - digits);
+  if (length < 2) out += '0';
+  out.append(digits, length);
 }
 
 // The pair of letters for one occurrence byte; nothing for an unrecognised
@@ -64,9 +77,9 @@ void writeAffixRow(const AffixRecord& record, std::string* row) {
   out += occursPair(record.occursBowJewelry, "B-", "-J", "BJ");
   out += occursPair(record.occursWeaponStaff, "W-", "-T", "WT");
   out += occursPair(record.occursArmorShield, "A-", "-S", "AS");
-  char flag[16];
-  std::snprintf(flag, sizeof flag, "     %02x\n", record.comboGroup);
-  out += flag;
+  out += "     ";
+  appendHex2(out, record.comboGroup);
+  out += '\n';
 }
 
 void writeItemRow(const ItemRecord& record, std::string* row) {

@@ -2,6 +2,9 @@
 // that the bytes are the same on every platform.
 #include "gamedata/text_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "gamedata/platform.h"
 
 void printText(std::FILE* out, std::string_view text) {
@@ -38,20 +41,38 @@ void appendCrLfText(std::string& out, std::string_view text) {
 }
 
 bool writeCrLfText(std::FILE* file, std::string_view text) {
-  // Translated through a small buffer of its own: no allocation, and one
-  // write for a text of up to a few kilobytes.
+  // Translated a line at a time through a small buffer of its own: no
+  // allocation, and one write for a text of up to a few kilobytes.
   char buffer[8192];
   std::size_t used = 0;
   bool ok = true;
-  for (char c : text) {
-    if (used + 2 > sizeof buffer) {
-      ok = std::fwrite(buffer, 1, used, file) == used && ok;
-      used = 0;
+  auto flush = [&]() {
+    ok = std::fwrite(buffer, 1, used, file) == used && ok;
+    used = 0;
+  };
+  while (!text.empty()) {
+    const void* feed = std::memchr(text.data(), '\n', text.size());
+    const std::size_t line =
+        feed != nullptr
+            ? static_cast<std::size_t>(static_cast<const char*>(feed) -
+                                       text.data())
+            : text.size();
+    // The line's bytes, in pieces as large as the buffer takes.
+    for (std::size_t from = 0; from < line;) {
+      if (used == sizeof buffer) flush();
+      const std::size_t piece = std::min(line - from, sizeof buffer - used);
+      std::memcpy(buffer + used, text.data() + from, piece);
+      used += piece;
+      from += piece;
     }
-    if (c == '\n') buffer[used++] = '\r';
-    buffer[used++] = c;
+    text.remove_prefix(line);
+    if (feed == nullptr) break;
+    if (used + 2 > sizeof buffer) flush();
+    buffer[used++] = '\r';
+    buffer[used++] = '\n';
+    text.remove_prefix(1);
   }
-  if (used > 0) ok = std::fwrite(buffer, 1, used, file) == used && ok;
+  if (used > 0) flush();
   return ok;
 }
 
