@@ -12,5 +12,5 @@ cmake --build --preset test >/dev/null
 export ZG_PROGRAM_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full \
 --errors-for-leak-kinds=definite,indirect,possible "
 ctest --preset default \
-  -R '^(Zolt|Gorvu|Fault|Sample|AllReleases/Gorvu|TableLayoutE2e|PlayerFiles|ShownNames|ReleaseCheckE2e|SuggestE2e)' \
+  -R '^(Zolt|Gorvu|Fault|Sample|AllReleases/Gorvu|TableLayoutE2e|PlayerFiles|ShownNames|ReleaseCheckE2e|SuggestE2e|ReadmeTranscripts)' \
   --timeout 600
