@@ -3,7 +3,8 @@
 # Linux (.tar.gz and .deb): the programs in bin/, the documentation (with
 # the Debian copyright file and the changelog) and the configuration
 # templates in share/doc/zolt-gorvu/, the sample folder in
-# share/zolt-gorvu/sample/ and the man pages in share/man/man1/.
+# share/zolt-gorvu/sample/ and the man pages in share/man/man1/ (they name
+# those folders under the prefix installed to).
 #
 # Windows (.zip): the programs, the templates, a readme.txt for players and
 # the licence at the top, and a sample\ folder to try the programs in.
@@ -53,10 +54,20 @@ else()
   install(FILES README.md LICENSE packaging/zolt.cfg packaging/Gorvu.cfg
                 packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
           DESTINATION ${ZG_DOC_DIR})
+  set(ZG_SAMPLE_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/zolt-gorvu/sample)
   install(FILES ${ZG_SAMPLE_DIR}/sample_game.exe sample/zolt.cfg
                 sample/Gorvu.cfg
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/zolt-gorvu/sample)
-  install(FILES packaging/man/zolt.1 packaging/man/gorvu.1
+          DESTINATION ${ZG_SAMPLE_INSTALL_DIR})
+  # The man pages name those two folders under the prefix installed to,
+  # which is known only when installing.
+  install(CODE "
+    set(ZG_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
+    set(ZG_BINARY_DIR \"${CMAKE_BINARY_DIR}\")
+    set(ZG_CONFIGURED_PREFIX \"${CMAKE_INSTALL_PREFIX}\")
+    set(ZG_DOC_DIR \"${ZG_DOC_DIR}\")
+    set(ZG_SAMPLE_INSTALL_DIR \"${ZG_SAMPLE_INSTALL_DIR}\")
+    include(\"${PROJECT_SOURCE_DIR}/packaging/fill_man_pages.cmake\")")
+  install(FILES ${CMAKE_BINARY_DIR}/man/zolt.1 ${CMAKE_BINARY_DIR}/man/gorvu.1
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   # The .tar.gz carries the fully static programs, which run on any Linux;
   # the .deb follows Debian and links them to the shared libraries, which

@@ -39,6 +39,13 @@ gzip -dc "$doc/changelog.gz" | head -1 | grep -q "^zolt and gorvu 1.0.0 " ||
   { echo "changelog.gz: no entry for 1.0.0"; exit 1; }
 [ "$(dpkg-deb --field "$deb" Description | wc -l)" -ge 4 ] ||
   { echo "the package has no long description"; exit 1; }
+# The man pages name the installed templates and sample under /usr.
+for page in zolt gorvu; do
+  man="$work/prefix/usr/share/man/man1/$page.1"
+  grep -qF '/usr/share/doc/zolt\-gorvu/' "$man" &&
+    grep -qF '/usr/share/zolt\-gorvu/sample' "$man" && ! grep -q '@' "$man" ||
+    { echo "$page.1: the installed folders are not filled in as /usr"; exit 1; }
+done
 
 try() {  # unpacked prefix, package
   local prefix="$1"
