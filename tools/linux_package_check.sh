@@ -39,14 +39,6 @@ gzip -dc "$doc/changelog.gz" | head -1 | grep -q "^zolt and gorvu 1.0.0 " ||
   { echo "changelog.gz: no entry for 1.0.0"; exit 1; }
 [ "$(dpkg-deb --field "$deb" Description | wc -l)" -ge 4 ] ||
   { echo "the package has no long description"; exit 1; }
-# The man pages name the installed templates and sample under /usr.
-for page in zolt gorvu; do
-  man="$work/prefix/usr/share/man/man1/$page.1"
-  grep -qF '/usr/share/doc/zolt\-gorvu/' "$man" &&
-    grep -qF '/usr/share/zolt\-gorvu/sample' "$man" && ! grep -q '@' "$man" ||
-    { echo "$page.1: the installed folders are not filled in as /usr"; exit 1; }
-done
-
 try() {  # unpacked prefix, package
   local prefix="$1"
   for f in usr/bin/zolt usr/bin/gorvu usr/share/man/man1/zolt.1 \
@@ -59,6 +51,13 @@ try() {  # unpacked prefix, package
            usr/share/zolt-gorvu/sample/zolt.cfg \
            usr/share/zolt-gorvu/sample/Gorvu.cfg; do
     [ -e "$prefix/$f" ] || { echo "missing from $2: $f"; exit 1; }
+  done
+  # The man pages name the installed templates and sample under /usr.
+  for page in zolt gorvu; do
+    local man="$prefix/usr/share/man/man1/$page.1"
+    grep -qF '/usr/share/doc/zolt\-gorvu/' "$man" &&
+      grep -qF '/usr/share/zolt\-gorvu/sample' "$man" && ! grep -q '@' "$man" ||
+      { echo "$2: $page.1: the installed folders are not filled in as /usr"; exit 1; }
   done
   rm -rf "$work/sample"
   cp -r "$prefix/usr/share/zolt-gorvu/sample" "$work/sample"
