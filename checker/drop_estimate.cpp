@@ -12,11 +12,6 @@
 
 namespace {
 
-// The mlvl that a staff's spell needs, as the answer states it.
-int spellNeed(int staffQlvl) {
-  return staffQlvl <= 1 ? 1 : 2 * staffQlvl;
-}
-
 // What an item asks of a dropper; the base level that `need` asks for
 // comes from lowestBaseQlvl less the difficulty's bonus.
 struct ItemNeed {
@@ -25,7 +20,6 @@ struct ItemNeed {
   // False for a ring or amulet without affixes: the game always makes
   // them magic.
   bool dropsAtAll = true;
-  int shownNeed = 0;  // the highest need that the answer states
 };
 
 ItemNeed uniqueNeed(const GameTables& tables, const ParsedItem& item,
@@ -36,7 +30,6 @@ ItemNeed uniqueNeed(const GameTables& tables, const ParsedItem& item,
   n.lowestBaseQlvl =
       tables.droppers.uniqueFindableQlvl[static_cast<std::size_t>(
           item.baseIndex)];
-  n.shownNeed = v.baseQlvl;
   return n;
 }
 
@@ -53,7 +46,6 @@ ItemNeed magicNeed(const GameTables& tables, const ParsedItem& item,
     // Only monster types drop plain items, and never jewelry.
     n.dropsAtAll = tables.baseItems[baseRow].itemClass != ItemClass::kJewelry;
     n.need.byBosses = false;
-    n.shownNeed = v.baseQlvl;
     return n;
   }
   if (v.hasSpell) {
@@ -63,8 +55,6 @@ ItemNeed magicNeed(const GameTables& tables, const ParsedItem& item,
       n.need.lowItemLevel = std::max(n.need.lowItemLevel, v.prefixQlvl);
     }
     n.need.byBosses = v.hasPrefix && !prefixCursed;
-    n.shownNeed = spellNeed(v.suffixQlvl);
-    if (v.hasPrefix) n.shownNeed = std::max(n.shownNeed, v.prefixQlvl);
     return n;
   }
   const bool suffixCursed =
@@ -85,7 +75,6 @@ ItemNeed magicNeed(const GameTables& tables, const ParsedItem& item,
   // stops at 25, so an affix of qlvl 25 or more sets no upper limit.
   if (staff || lowest < 25) n.need.highItemLevel = 2 * lowest + 1;
   n.need.byBosses = !prefixCursed && !suffixCursed;
-  n.shownNeed = highest;
   return n;
 }
 
@@ -106,15 +95,14 @@ DropEstimate estimateDrop(const GameTables& tables, const ParsedItem& item,
                       {Difficulty::kHell, tables.hellBonus}};
   for (const auto& d : difficulties) {
     n.need.lowBaseLevel = n.lowestBaseQlvl - d.bonus;
-    const int level = earliestDropLevel(tables.droppers, n.need);
-    if (level < 0) continue;
+    const DropSummary summary = summarizeDrop(tables.droppers, n.need);
+    if (summary.earliestLevel < 0) continue;
     estimate.droppable = true;
     estimate.difficulty = d.difficulty;
-    estimate.earliestLevel = level;
-    // A unique item and a plain base item state their own qlvl.
-    const bool ownQlvl = v.isUnique || v.isBareBase;
-    estimate.requiredMlvl =
-        ownQlvl ? n.shownNeed : std::max(n.shownNeed, v.baseQlvl - d.bonus);
+    estimate.earliestLevel = summary.earliestLevel;
+    estimate.typeMlvl = summary.typeMlvl;
+    estimate.bossMlvl = summary.bossMlvl;
+    estimate.need = n.need;
     break;
   }
   return estimate;

@@ -11,17 +11,39 @@
 
 namespace {
 
-// The dungeon level on which the game places boss `row`, or 0 when it
-// places it nowhere.
-int bossLevel(const BossEntry& boss, int row, const MonsterEntry& type,
+constexpr int kLevelBits = 32;
+
+// The dungeon levels on which monster type `row` lives: from its first to
+// its last, up to the profile's deepest, when it is activated, but never on
+// level 16, which holds the profile's level-16 rows whatever they say.
+uint32_t typeLevels(const MonsterEntry& type, int row,
+                    const VersionProfile& profile) {
+  uint32_t levels = 0;
+  if (type.available != 0) {
+    const int last = std::min({type.lastLevel, profile.deepestLevel,
+                               kLevelBits - 1});
+    for (int level = std::max(type.firstLevel, 1); level <= last; ++level) {
+      if (level != kFixedTypesLevel) levels |= uint32_t{1} << level;
+    }
+  }
+  for (int i = 0; i < profile.levelSixteenRowCount; ++i) {
+    if (profile.levelSixteenRows[static_cast<std::size_t>(i)] == row) {
+      levels |= uint32_t{1} << kFixedTypesLevel;
+    }
+  }
+  return levels;
+}
+
+// The dungeon level on which the game places boss `row`, whose type lives
+// on `typeLevels`, or 0 when it places it nowhere.
+int bossLevel(const BossEntry& boss, int row, uint32_t typeLevels,
               const VersionProfile& profile) {
   if (row < profile.questBossRows) {
     return profile.questBossLevels[static_cast<std::size_t>(row)];
   }
-  const bool typeLivesThere = type.available != 0 &&
-                              type.firstLevel <= boss.level &&
-                              boss.level <= type.lastLevel;
-  return boss.level != 0 && typeLivesThere ? boss.level : 0;
+  const bool typeLivesThere = boss.level > 0 && boss.level < kLevelBits &&
+                              ((typeLevels >> boss.level) & 1) != 0;
+  return typeLivesThere ? boss.level : 0;
 }
 
 std::vector<std::array<int, DropperIndex::kMlvls>> typeMinimaOf(
@@ -32,7 +54,7 @@ std::vector<std::array<int, DropperIndex::kMlvls>> typeMinimaOf(
   for (const Dropper& d : droppers) {
     if (d.isBoss || d.itemLevel < 0 || d.itemLevel >= n) continue;
     int& at = level[static_cast<std::size_t>(d.itemLevel)];
-    at = std::min(at, d.level);
+    at = std::min(at, earliestLevelOf(d));
   }
   std::vector<std::array<int, n>> minima{level};
   for (int span = 1; 2 * span <= n; span *= 2) {
@@ -92,16 +114,67 @@ std::vector<int> uniqueFindableQlvlOf(const GameTables& tables) {
   return lowest;
 }
 
+// The lowest mlvl of a monster type from each mlvl up.
+std::array<int, DropperIndex::kMlvls + 1> nextTypeMlvlOf(
+    const std::vector<Dropper>& types) {
+  std::array<int, DropperIndex::kMlvls + 1> next;
+  next.fill(DropperIndex::kNoMlvl);
+  for (const Dropper& d : types) {
+    if (d.mlvl >= 0 && d.mlvl < DropperIndex::kMlvls) {
+      next[static_cast<std::size_t>(d.mlvl)] = d.mlvl;
+    }
+  }
+  for (int m = DropperIndex::kMlvls - 1; m >= 0; --m) {
+    const auto at = static_cast<std::size_t>(m);
+    next[at] = std::min(next[at], next[at + 1]);
+  }
+  return next;
+}
+
+// Per entry of `types`, the first entry whose name as read is the same.
+std::vector<int> typeNameGroupsOf(const GameTables& tables,
+                                  const std::vector<Dropper>& types) {
+  std::vector<std::pair<std::string_view, int>> byName;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const MonsterEntry& type =
+        tables.monsters[static_cast<std::size_t>(types[i].row)];
+    if (!type.shownName.empty()) {
+      byName.emplace_back(type.shownName, static_cast<int>(i));
+    }
+  }
+  std::sort(byName.begin(), byName.end());
+  std::vector<int> group(types.size());
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    group[i] = static_cast<int>(i);
+  }
+  for (std::size_t i = 1; i < byName.size(); ++i) {
+    if (byName[i].first == byName[i - 1].first) {
+      group[static_cast<std::size_t>(byName[i].second)] =
+          group[static_cast<std::size_t>(byName[i - 1].second)];
+    }
+  }
+  return group;
+}
+
 }  // namespace
 
 std::vector<Dropper> listDroppers(const GameTables& tables,
                                   const VersionProfile& profile) {
   std::vector<Dropper> droppers;
-  for (const MonsterEntry& type : tables.monsters) {
+  std::vector<uint32_t> levelsOfType;
+  for (std::size_t row = 0; row < tables.monsters.size(); ++row) {
+    const MonsterEntry& type = tables.monsters[row];
+    const uint32_t levels = typeLevels(type, static_cast<int>(row), profile);
+    levelsOfType.push_back(levels);
     const bool drops =
-        type.available != 0 && type.firstLevel <= type.lastLevel &&
+        levels != 0 &&
         (type.treasure & (kTreasureNone | kTreasureBossOnly)) == 0;
-    if (drops) droppers.push_back({type.firstLevel, type.mlvl, type.mlvl});
+    if (!drops) continue;
+    Dropper d;
+    d.row = static_cast<int>(row);
+    d.levels = levels;
+    d.mlvl = d.itemLevel = d.baseLevel = type.mlvl;
+    droppers.push_back(d);
   }
   for (std::size_t row = 0; row < tables.bosses.size(); ++row) {
     const BossEntry& boss = tables.bosses[row];
@@ -109,17 +182,21 @@ std::vector<Dropper> listDroppers(const GameTables& tables,
         boss.baseType >= static_cast<int>(tables.monsters.size())) {
       continue;
     }
-    const MonsterEntry& type =
-        tables.monsters[static_cast<std::size_t>(boss.baseType)];
-    if ((type.treasure & kTreasureNone) != 0) continue;
-    const int level = bossLevel(boss, static_cast<int>(row), type, profile);
-    if (level == 0) continue;
+    const auto typeRow = static_cast<std::size_t>(boss.baseType);
+    const MonsterEntry& type = tables.monsters[typeRow];
+    const int level =
+        bossLevel(boss, static_cast<int>(row), levelsOfType[typeRow], profile);
+    if (level <= 0 || level >= kLevelBits) continue;
+    // A boss drops items whatever its type's treasure says.
     Dropper d;
-    d.level = level;
+    d.row = static_cast<int>(row);
+    d.levels = uint32_t{1} << level;
     d.isBoss = true;
-    d.itemLevel = type.mlvl + 4;
+    d.mlvl = type.mlvl;
+    d.itemLevel = type.mlvl + kBossItemLevelBonus;
     // The base is picked by the boss's level byte, even for a quest boss.
-    d.baseLevel = boss.level != 0 ? 2 * boss.level : type.mlvl + 5;
+    d.baseLevel = boss.level != 0 ? kBossBaseLevelFactor * boss.level
+                                  : type.mlvl + kBossBaseLevelBonus;
     if ((type.treasure & kTreasureBossOnly) != 0) {
       const int unique = type.treasure & kTreasureUniqueRow;
       if (unique < static_cast<int>(tables.uniqueItems.size())) {
@@ -133,42 +210,118 @@ std::vector<Dropper> listDroppers(const GameTables& tables,
 
 DropperIndex buildDropperIndex(const GameTables& tables,
                                const VersionProfile& profile) {
-  const std::vector<Dropper> droppers = listDroppers(tables, profile);
   DropperIndex index;
-  index.typeMinima = typeMinimaOf(droppers);
-  for (const Dropper& d : droppers) {
-    if (d.isBoss) index.bosses.push_back(d);
+  for (const Dropper& d : listDroppers(tables, profile)) {
+    (d.isBoss ? index.bosses : index.types).push_back(d);
   }
-  std::stable_sort(index.bosses.begin(), index.bosses.end(),
-                   [](const Dropper& a, const Dropper& b) {
-                     return a.level < b.level;
+  index.typeNameGroup = typeNameGroupsOf(tables, index.types);
+  index.typeMinima = typeMinimaOf(index.types);
+  index.nextTypeMlvl = nextTypeMlvlOf(index.types);
+  const std::vector<Dropper>& bosses = index.bosses;
+  for (std::size_t i = 0; i < bosses.size(); ++i) {
+    index.bossesByLevel.push_back(static_cast<int>(i));
+    if (bosses[i].ownUnique >= 0) {
+      index.ownUniqueBosses.push_back(static_cast<int>(i));
+    }
+  }
+  index.bossesByItemLevel = index.bossesByLevel;
+  std::stable_sort(index.bossesByLevel.begin(), index.bossesByLevel.end(),
+                   [&](int a, int b) {
+                     return earliestLevelOf(bosses[static_cast<std::size_t>(
+                                a)]) <
+                            earliestLevelOf(bosses[static_cast<std::size_t>(b)]);
                    });
+  std::stable_sort(
+      index.bossesByItemLevel.begin(), index.bossesByItemLevel.end(),
+      [&](int a, int b) {
+        return bosses[static_cast<std::size_t>(a)].itemLevel <
+               bosses[static_cast<std::size_t>(b)].itemLevel;
+      });
+  std::size_t at = 0;
+  for (int m = 0; m <= DropperIndex::kItemLevels; ++m) {
+    while (at < index.bossesByItemLevel.size() &&
+           bosses[static_cast<std::size_t>(index.bossesByItemLevel[at])]
+                   .itemLevel < m) {
+      ++at;
+    }
+    index.firstBossFromItemLevel[static_cast<std::size_t>(m)] =
+        static_cast<int>(at);
+  }
   index.baseFindableQlvl = baseFindableQlvlOf(tables.baseItems);
   index.uniqueFindableQlvl = uniqueFindableQlvlOf(tables);
   return index;
 }
 
-int earliestDropLevel(const DropperIndex& index, const DropNeed& need) {
-  int best = DropperIndex::kNoLevel;
-  // A monster type's two levels are its mlvl: one range of mlvls.
+namespace {
+
+// The monster types' part of `need`: an mlvl range, as their two levels
+// are their mlvl.
+void summarizeTypes(const DropperIndex& index, const DropNeed& need,
+                    DropSummary* summary) {
   const int low = std::max({need.lowItemLevel, need.lowBaseLevel, 0});
   const int high = std::min(need.highItemLevel, DropperIndex::kMlvls - 1);
-  if (need.byMonsterTypes && low <= high && !index.typeMinima.empty()) {
-    const auto count = static_cast<unsigned>(high - low + 1);
-    const int k = std::bit_width(count) - 1;  // the largest 2^k <= count
-    const auto& row = index.typeMinima[static_cast<std::size_t>(k)];
-    best = std::min(row[static_cast<std::size_t>(low)],
-                    row[static_cast<std::size_t>(high - (1 << k) + 1)]);
-  }
-  // The bosses by level: the first that can drop it, if before `best`. A
-  // boss drops an item that bosses do not only when it is its own unique.
-  const bool bossesMayDrop = need.byBosses || need.uniqueRow >= 0;
-  for (const Dropper& boss : index.bosses) {
-    if (!bossesMayDrop || boss.level >= best) break;
-    if (canDrop(boss, need)) {
-      best = boss.level;
-      break;
+  if (!need.byMonsterTypes || low > high || index.typeMinima.empty()) return;
+  const int mlvl = index.nextTypeMlvl[static_cast<std::size_t>(low)];
+  if (mlvl > high) return;
+  summary->typeMlvl = mlvl;
+  const auto count = static_cast<unsigned>(high - low + 1);
+  const int k = std::bit_width(count) - 1;  // the largest 2^k <= count
+  const auto& row = index.typeMinima[static_cast<std::size_t>(k)];
+  summary->earliestLevel =
+      std::min(row[static_cast<std::size_t>(low)],
+               row[static_cast<std::size_t>(high - (1 << k) + 1)]);
+}
+
+// The lowest type mlvl of a boss that drops `need`, kNoMlvl when none: by
+// item level, the first whose base level reaches the need's, and the bosses
+// that drop their own unique.
+int lowestBossMlvl(const DropperIndex& index, const DropNeed& need) {
+  int lowest = DropperIndex::kNoMlvl;
+  if (need.byBosses) {
+    const int from = std::clamp(need.lowItemLevel, 0, DropperIndex::kItemLevels);
+    const std::size_t end = index.bossesByItemLevel.size();
+    for (auto at = static_cast<std::size_t>(
+             index.firstBossFromItemLevel[static_cast<std::size_t>(from)]);
+         at < end; ++at) {
+      const Dropper& boss = index.bosses[static_cast<std::size_t>(
+          index.bossesByItemLevel[at])];
+      if (boss.itemLevel > need.highItemLevel) break;
+      if (boss.baseLevel >= need.lowBaseLevel) {
+        lowest = boss.mlvl;
+        break;
+      }
     }
   }
-  return best == DropperIndex::kNoLevel ? -1 : best;
+  if (need.uniqueRow >= 0) {
+    for (int i : index.ownUniqueBosses) {
+      const Dropper& boss = index.bosses[static_cast<std::size_t>(i)];
+      if (boss.ownUnique == need.uniqueRow) lowest = std::min(lowest, boss.mlvl);
+    }
+  }
+  return lowest;
+}
+
+}  // namespace
+
+DropSummary summarizeDrop(const DropperIndex& index, const DropNeed& need) {
+  DropSummary summary;
+  summarizeTypes(index, need, &summary);
+  const int bossMlvl = lowestBossMlvl(index, need);
+  if (bossMlvl != DropperIndex::kNoMlvl) {
+    summary.bossMlvl = bossMlvl;
+    // The bosses by level: the first that can drop it, if before the
+    // types' earliest.
+    int best = summary.earliestLevel < 0 ? DropperIndex::kNoLevel
+                                         : summary.earliestLevel;
+    for (int i : index.bossesByLevel) {
+      const Dropper& boss = index.bosses[static_cast<std::size_t>(i)];
+      if (earliestLevelOf(boss) >= best) break;
+      if (canDrop(boss, need)) {
+        best = earliestLevelOf(boss);
+        break;
+      }
+    }
+    summary.earliestLevel = best;
+  }
+  return summary;
 }

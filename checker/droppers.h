@@ -1,25 +1,42 @@
-// droppers.h: the monsters that drop items, placed and equipped as v1.09
-// does it, and the earliest dungeon level on which one can drop an item.
+// droppers.h: the monsters that drop items, placed and equipped as the game
+// does it, and what the droppers of an item have in common: the earliest
+// dungeon level on which one can drop it, and the lowest mlvls.
 //
 // Built once after the extraction, so that a drop estimate costs about the
 // same whatever the tables hold.
 #pragma once
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "gamedata/version_profile.h"
 
 struct GameTables;
 
+// A boss makes its affixes and unique items at its type's mlvl plus this.
+constexpr int kBossItemLevelBonus = 4;
+// A boss without a level byte picks its base by its type's mlvl plus this;
+// one with a level byte by twice that byte.
+constexpr int kBossBaseLevelBonus = 5;
+constexpr int kBossBaseLevelFactor = 2;
+
 // A monster type or boss that drops items where the game places it.
 struct Dropper {
-  int level = 0;      // the dungeon level on which it appears
-  int itemLevel = 0;  // the level its affixes and unique items are made at
-  int baseLevel = 0;  // the level its base item is picked by
+  int row = 0;          // its row in the monster table, or the boss table
+  uint32_t levels = 0;  // bit L: it lives (a boss: appears) on level L
+  int mlvl = 0;         // its monster type's mlvl
+  int itemLevel = 0;    // the level its affixes and unique items are made at
+  int baseLevel = 0;    // the level its base item is picked by
   bool isBoss = false;
   int ownUnique = -1;  // the unique item row this boss always drops; -1 none
 };
+
+// The earliest dungeon level of `dropper`.
+inline int earliestLevelOf(const Dropper& dropper) {
+  return std::countr_zero(dropper.levels);
+}
 
 // No limit to a level that a need sets.
 constexpr int kNoLevelLimit = 1 << 28;
@@ -50,13 +67,27 @@ inline bool canDrop(const Dropper& dropper, const DropNeed& need) {
 constexpr int kNeverFound = 1 << 20;
 
 struct DropperIndex {
-  // The monster types' droppers, whose two levels are both their mlvl:
-  // typeMinima[k][m] is the earliest level among mlvls m to m + 2^k - 1,
-  // kNoLevel when none has one of them.
   static constexpr int kMlvls = 256;
+  static constexpr int kItemLevels = kMlvls + kBossItemLevelBonus;
   static constexpr int kNoLevel = 1 << 30;
+  static constexpr int kNoMlvl = 1 << 30;
+  std::vector<Dropper> types;   // the monster types that drop, table order
+  std::vector<Dropper> bosses;  // the bosses that are placed, table order
+  // Per entry of `types`: the first entry with the same name as read, which
+  // line 9's list merges it into; an empty name merges with none.
+  std::vector<int> typeNameGroup;
+  // A monster type's two levels are both its mlvl: typeMinima[k][m] is the
+  // earliest level among the types of mlvls m to m + 2^k - 1, kNoLevel when
+  // there is none; nextTypeMlvl[m] the lowest mlvl of a type from m up,
+  // kNoMlvl when there is none.
   std::vector<std::array<int, kMlvls>> typeMinima;
-  std::vector<Dropper> bosses;  // sorted by level
+  std::array<int, kMlvls + 1> nextTypeMlvl{};
+  // Entries of `bosses` by their earliest level, and by their item level
+  // with the position of the first of each item level m or more.
+  std::vector<int> bossesByLevel;
+  std::vector<int> bossesByItemLevel;
+  std::array<int, kItemLevels + 1> firstBossFromItemLevel{};
+  std::vector<int> ownUniqueBosses;  // entries of `bosses` with an own unique
   // Per base row: the lowest qlvl of a findable row with its full name.
   std::vector<int> baseFindableQlvl;
   // Per unique row: the lowest qlvl of a findable base row with its itemId.
@@ -64,7 +95,9 @@ struct DropperIndex {
 };
 
 // Every dropper of `tables`, monster types first, then bosses, in table
-// order; the quest bosses of `profile` are placed on their quest levels.
+// order, as `profile` places them: a type on the levels it lives on, the
+// quest bosses on their quest levels, the other bosses on their level byte
+// where their type lives.
 std::vector<Dropper> listDroppers(const GameTables& tables,
                                   const VersionProfile& profile);
 
@@ -72,6 +105,13 @@ std::vector<Dropper> listDroppers(const GameTables& tables,
 DropperIndex buildDropperIndex(const GameTables& tables,
                                const VersionProfile& profile);
 
-// The earliest level on which a dropper can drop an item that needs
-// `need`; -1 when none can, and always before the index is built.
-int earliestDropLevel(const DropperIndex& index, const DropNeed& need);
+// What the droppers of one need have in common; each -1 when none.
+struct DropSummary {
+  int earliestLevel = -1;  // of any dropper
+  int typeMlvl = -1;       // the lowest mlvl of a monster type that drops it
+  int bossMlvl = -1;       // the lowest type mlvl of a boss that drops it
+};
+
+// The droppers of `need` in `index`: all -1 when none, and always before
+// the index is built.
+DropSummary summarizeDrop(const DropperIndex& index, const DropNeed& need);

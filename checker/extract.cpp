@@ -105,14 +105,15 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  return MonsterEntry{lowered(record.name), record.mlvl,
                                      firstLevelOf(record.minLevel),
                                      firstLevelOf(record.maxLevel),
-                                     record.available, record.treasure};
+                                     record.available, record.treasure,
+                                     record.name};
                });
   extractTable(progress, "\nextracting unique monster data: ", layout.bosses,
                &tables->bosses, [&](int row) {
                  UniqueMonsterRecord record =
                      readUniqueMonsterRecord(reader, layout, row);
                  return BossEntry{lowered(record.name), record.baseType,
-                                  record.level};
+                                  record.level, record.name};
                });
   extractTable(progress, "\nextracting spell data: ", layout.spells,
                &tables->spells, [&](int row) {

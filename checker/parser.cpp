@@ -198,6 +198,44 @@ std::size_t lengthOf(const NameIndex& index, int pattern) {
       index.patternLength[static_cast<std::size_t>(pattern)]);
 }
 
+// Whether base row `row` is one that monsters find.
+bool isFoundRow(const GameTables& tables, int row) {
+  return tables.baseItems[static_cast<std::size_t>(row)].findable;
+}
+
+// Adds `item` to `candidates`, one per full name: the first row of its name
+// that matched, unless that one is never found and `item`'s row is.
+void addCandidate(const GameTables& tables, const ParsedItem& item,
+                  std::vector<ParsedItem>* candidates) {
+  const NameIndex& index = tables.names;
+  const int name = index.baseFullOf[static_cast<std::size_t>(item.baseIndex)];
+  for (ParsedItem& earlier : *candidates) {
+    const auto row = static_cast<std::size_t>(earlier.baseIndex);
+    if (name < 0 || index.baseFullOf[row] != name) continue;
+    if (!isFoundRow(tables, earlier.baseIndex) &&
+        isFoundRow(tables, item.baseIndex)) {
+      earlier = item;
+    }
+    return;
+  }
+  candidates->push_back(item);
+}
+
+// Leaves out the candidates of rows that are never found when a found row
+// gives one.
+void dropNeverFoundCandidates(const GameTables& tables,
+                              std::vector<ParsedItem>* candidates) {
+  const bool anyFound =
+      std::any_of(candidates->begin(), candidates->end(),
+                  [&](const ParsedItem& c) {
+                    return isFoundRow(tables, c.baseIndex);
+                  });
+  if (!anyFound) return;
+  std::erase_if(*candidates, [&](const ParsedItem& c) {
+    return !isFoundRow(tables, c.baseIndex);
+  });
+}
+
 }  // namespace
 
 bool parseItemName(const GameTables& tables, std::string* line,
@@ -210,13 +248,30 @@ bool parseItemName(const GameTables& tables, std::string* line,
   if (matchWholeUnique(tables, input, *scan, item)) return true;
   collectBaseRows(index, false, scan);
   TextLookups lookups;
+  // A row that is never found (a hero's starting gear) gives way to a
+  // later row that is found and matches too.
+  ParsedItem neverFound;
+  bool hasNeverFound = false;
   for (int32_t row : scan->rows) {
     const int pattern = index.baseFullOf[static_cast<std::size_t>(row)];
     const std::size_t pos = firstOccurrenceOf(index, *scan, pattern);
-    if (matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
-                        lookups, item)) {
+    ParsedItem matched;
+    if (!matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
+                         lookups, &matched)) {
+      continue;
+    }
+    if (isFoundRow(tables, row)) {
+      *item = matched;
       return true;
     }
+    if (!hasNeverFound) {
+      neverFound = matched;
+      hasNeverFound = true;
+    }
+  }
+  if (hasNeverFound) {
+    *item = neverFound;
+    return true;
   }
   if (matchUniqueAnywhere(tables, *scan, item)) return true;
   *message = scan->rows.empty() ? kNoBaseItemMessage : kNoAffixMessage;
@@ -248,19 +303,21 @@ bool parseShownName(const GameTables& tables, std::string* line,
                          lookups, &item)) {
       return false;
     }
-    candidates->push_back(item);
+    addCandidate(tables, item, candidates);
     return true;
   };
   for (int32_t row : scan->rows) {
     const auto r = static_cast<std::size_t>(row);
-    if (repeatsEarlierName(index, row)) continue;
     // The full name first; the short name only when that gives nothing.
     const int full = index.baseFullOf[r];
     const int shortName = index.baseShortOf[r];
     if (tryName(row, full) || shortName == full) continue;
     tryName(row, shortName);
   }
-  if (!candidates->empty()) return true;
+  if (!candidates->empty()) {
+    dropNeverFoundCandidates(tables, candidates);
+    return true;
+  }
   if (matchUniqueAnywhere(tables, *scan, &item)) {
     candidates->push_back(item);
     return true;

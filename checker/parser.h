@@ -29,9 +29,10 @@ struct ParsedItem {
 // each base item whose name occurs in the line is tried in table order, and
 // the first around which both the prefix text (all before the base name but
 // the one character just before it) and the suffix text (all behind the base
-// name but the four characters just behind it) match is taken. Failing that,
-// the first unique item whose name occurs anywhere in the line wins. Empty
-// table names match nothing.
+// name but the four characters just behind it) match is taken; but when
+// that row is never found (starting gear), a later row that is found and
+// matches too is taken instead. Failing that, the first unique item whose
+// name occurs anywhere in the line wins. Empty table names match nothing.
 bool parseItemName(const GameTables& tables, std::string* line,
                    NameScan* scan, ParsedItem* item,
                    std::string_view* message);
@@ -43,10 +44,12 @@ bool parseItemName(const GameTables& tables, std::string* line,
 // does.
 //
 // A line that equals a unique item's name is that unique item alone.
-// Otherwise every base item (once per full name, the first such row) is a
-// candidate whose full name, or else whose short name, occurs in the line
-// with the prefix and suffix texts around its first occurrence matching as
-// in parseItemName; the candidates follow the base table's order. With no
+// Otherwise every base item (once per full name: the first such row, or
+// the first that is found when that one is never found) is a candidate
+// whose full name, or else whose short name, occurs in the line with the
+// prefix and suffix texts around its first occurrence matching as in
+// parseItemName; the candidates follow the base table's order, and those of
+// rows never found are left out when a found row gives one. With no
 // candidate, the first unique item whose name occurs anywhere in the line
 // wins.
 bool parseShownName(const GameTables& tables, std::string* line,

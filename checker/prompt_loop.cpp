@@ -131,9 +131,13 @@ void answerLine(CheckerRun& run, std::string& line) {
     appendCandidateLine(screenText, run.tables, items);
     if (run.log.enabled) logText.append(screenText, start);
   }
+  AnswerOptions options;
+  options.gameVersion = run.config.gameVersion;
+  options.nameDroppers = run.config.nameDroppers;
+  options.locationReceived = run.config.showLocation || run.log.enabled;
   for (const ParsedItem& item : items) {
     const ItemReport& report = run.report;
-    evaluateItem(run.tables, run.config.gameVersion, item, &run.report);
+    evaluateItem(run.tables, options, item, &run.dropperLists, &run.report);
     screenText += report.results;
     if (run.config.showItemInfo) screenText += report.itemInfo;
     if (run.config.showLocation) screenText += report.locationInfo;

@@ -2,12 +2,11 @@
 //
 // Each section is built by appending its pieces in place, so that answering
 // a long batch of names does not reformat or reallocate text.
-#include <algorithm>
-#include <charconv>
 #include <string>
 #include <string_view>
 
 #include "checker/report.h"
+#include "checker/text_append.h"
 
 namespace {
 
@@ -23,23 +22,6 @@ void appendPiece(std::string& out, std::string_view text) { out.append(text); }
 template <typename... Pieces>
 void append(std::string& out, const Pieces&... pieces) {
   (appendPiece(out, pieces), ...);
-}
-
-// Appends `value` in decimal, with a minus sign when negative.
-void appendInt(std::string& out, int value) {
-  if (value >= 0 && value < 10) {  // most qlvls and levels: one or two digits
-    out += static_cast<char>('0' + value);
-    return;
-  }
-  if (value >= 10 && value < 100) {
-    const char digits[2] = {static_cast<char>('0' + value / 10),
-                            static_cast<char>('0' + value % 10)};
-    out.append(digits, 2);
-    return;
-  }
-  char digits[16];
-  auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out.append(digits, end);
 }
 
 // Appends the display name: "prefix base of suffix", as far as present.
@@ -102,15 +84,6 @@ void appendItemInfo(std::string& out, const Verdict& v) {
   out += '\n';
 }
 
-std::string_view difficultyText(Difficulty difficulty) {
-  switch (difficulty) {
-    case Difficulty::kNormal: break;
-    case Difficulty::kNightmare: return "nightmare difficulty.\n";
-    case Difficulty::kHell: return "hell difficulty.\n";
-  }
-  return "normal difficulty.\n";
-}
-
 void appendLocationInfo(std::string& out, const Verdict& v,
                         const DropEstimate& estimate,
                         GameVersion gameVersion) {
@@ -126,14 +99,24 @@ void appendLocationInfo(std::string& out, const Verdict& v,
     append(out, " cannot be dropped by monsters on any difficulty.\n");
     return;
   }
-  append(out, " can be dropped by monsters which are at least mlvl ");
-  appendInt(out, estimate.requiredMlvl);
-  append(out, " (mlvl ");
-  // A boss's mlvl is its base type's plus 4; no mlvl is below 1.
-  appendInt(out, std::max(estimate.requiredMlvl - 4, 1));
-  append(out, " if a boss), the earliest it can drop is level ");
+  if (estimate.typeMlvl < 0) {
+    append(out, " can be dropped only by bosses, which are at least mlvl ");
+    appendInt(out, estimate.bossMlvl);
+  } else {
+    append(out, " can be dropped by monsters which are at least mlvl ");
+    appendInt(out, estimate.typeMlvl);
+    if (estimate.bossMlvl < 0) {
+      append(out, " (no boss drops it)");
+    } else {
+      append(out, " (mlvl ");
+      appendInt(out, estimate.bossMlvl);
+      append(out, " if a boss)");
+    }
+  }
+  append(out, ", the earliest it can drop is level ");
   appendInt(out, estimate.earliestLevel);
-  append(out, ", on ", difficultyText(estimate.difficulty));
+  append(out, ", on ", difficultyName(estimate.difficulty),
+         " difficulty.\n");
 }
 
 }  // namespace

@@ -89,8 +89,9 @@ TEST_F(ReportTest, UniqueItem) {
   ItemReport r = answer("TIDECALLER");
   EXPECT_EQ(kResults + "The item tidecaller is a valid item.\n", r.results);
   EXPECT_EQ(kInfo + "Base item type tidecaller qlvl: 30\n", r.itemInfo);
+  // No boss makes items at 30: only the Deep Wyrm (mlvl 34) drops it.
   EXPECT_EQ("\nThe item tidecaller can be dropped by monsters which are at "
-            "least mlvl 30 (mlvl 26 if a boss), the earliest it can drop is "
+            "least mlvl 34 (no boss drops it), the earliest it can drop is "
             "level 11, on normal difficulty.\n",
             r.locationInfo);
 }
@@ -99,8 +100,10 @@ TEST_F(ReportTest, BareBaseItemIsItsOwnItem) {
   ItemReport r = answer("Iron Maul");
   EXPECT_EQ(kResults + "The item iron maul is a valid item.\n", r.results);
   EXPECT_EQ(kInfo + "Base item type iron maul qlvl: 20\n", r.itemInfo);
+  // A plain base item is never a boss's; the lowest type of mlvl 20 or
+  // more is the Fen Crawler.
   EXPECT_EQ("\nThe item iron maul can be dropped by monsters which are at "
-            "least mlvl 20 (mlvl 16 if a boss), the earliest it can drop is "
+            "least mlvl 25 (no boss drops it), the earliest it can drop is "
             "level 6, on normal difficulty.\n",
             r.locationInfo);
 }
@@ -141,18 +144,20 @@ TEST_F(ReportTest, DropLocations) {
        "at least mlvl 5 (mlvl 1 if a boss), the earliest it can drop is "
        "level 2, on nightmare difficulty.\n"},
       // A prefix with a spell is never too far from it; the prefix's qlvl 12
-      // is the need, and the boss Old Mossjaw (items at 13) is on level 3.
+      // is the need: the Fen Crawler (mlvl 25), and the boss Old Mossjaw
+      // (type mlvl 9, items at 13) on level 3.
       {"Hallowed Driftwood Staff of Ember Dart",
-       "at least mlvl 12 (mlvl 8 if a boss), the earliest it can drop is "
+       "at least mlvl 25 (mlvl 9 if a boss), the earliest it can drop is "
        "level 3, on normal difficulty.\n"},
-      // Staff level 2 needs mlvl 4; a boss's mlvl is never shown below 1.
+      // Staff level 2 needs item level 4, and no boss drops a staff with a
+      // spell alone: the Bog Wight (mlvl 5) on level 2.
       {"Driftwood Staff of Ember Dart",
-       "at least mlvl 4 (mlvl 1 if a boss), the earliest it can drop is "
+       "at least mlvl 5 (no boss drops it), the earliest it can drop is "
        "level 2, on normal difficulty.\n"},
-      // Staff level 10 needs mlvl 20, and no boss drops a staff with a
-      // spell alone: the Fen Crawler (mlvl 25) on level 6.
+      // Staff level 10 needs item level 20: the Fen Crawler (mlvl 25) on
+      // level 6.
       {"Driftwood Staff of Sparks",
-       "at least mlvl 20 (mlvl 16 if a boss), the earliest it can drop is "
+       "at least mlvl 25 (no boss drops it), the earliest it can drop is "
        "level 6, on normal difficulty.\n"},
       // Qlvl 45 needs mlvl 45 to 91: no monster reaches it.
       {"Reed Flail of the Deep",

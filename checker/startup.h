@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checker/answer_log.h"
+#include "checker/dropper_lists.h"
 #include "checker/name_index.h"
 #include "checker/parser.h"
 #include "checker/report.h"
@@ -29,6 +30,7 @@ struct CheckerRun {
   NameScan scan;
   std::vector<ParsedItem> candidates;
   ItemReport report;
+  DropperListScratch dropperLists;  // line 9's
   std::string_view message;  // a failed parse's
   std::string screenText;  // what the screen shows of the answer
   std::string logText;     // what the log receives of it

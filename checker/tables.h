@@ -52,12 +52,14 @@ struct MonsterEntry {
   int lastLevel = 0;   // last dungeon level of the monster type
   int available = 0;   // raw availability byte; 0 = not activated
   int treasure = 0;    // the treasure word: kTreasure... bits
+  std::string shownName;  // the name as read, not lowered
 };
 
 struct BossEntry {
   std::string name;
   int baseType = 0;  // row of its monster type
   int level = 0;     // its level byte: the dungeon level it is made for
+  std::string shownName;  // the name as read, not lowered
 };
 
 struct SpellEntry {

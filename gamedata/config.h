@@ -3,7 +3,8 @@
 // The file is plain text with CR LF or LF line ends, read as raw bytes.
 // Line 2 names the game version, line 4 the path of the game executable, and
 // (checker only) lines 5 and 6 end in the two screen switches, line 7 in
-// the shown-names switch and line 8 in the suggestion switch.
+// the shown-names switch, line 8 in the suggestion switch and line 9 in the
+// switch that names the droppers.
 #pragma once
 
 #include <string>
@@ -28,10 +29,12 @@ struct Config {
   bool matchShownNames = false;
   // Checker only: after a name that matches nothing, suggest the closest.
   bool suggestNames = false;
+  // Checker only: name the bosses and monster types that drop an item.
+  bool nameDroppers = false;
 };
 
 // How many lines each program reads of its configuration file.
-constexpr int kCheckerConfigLines = 8;
+constexpr int kCheckerConfigLines = 9;
 constexpr int kDumperConfigLines = 4;
 
 // The longest line piece that the reader takes at once, line end included;
@@ -39,7 +42,7 @@ constexpr int kDumperConfigLines = 4;
 constexpr std::size_t kConfigLinePiece = 127;
 
 // Fills `config` from the text of a configuration file, reading `lineCount`
-// lines (4 or 8). Missing lines read as empty. Never fails.
+// lines (4 or 9). Missing lines read as empty. Never fails.
 void parseConfigText(std::string_view text, int lineCount, Config& config);
 
 // Opens `fileName` for binary reading and fills `config` from its first

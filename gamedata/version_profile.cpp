@@ -25,6 +25,9 @@ constexpr VersionProfile kHellfire101Profile = {
     .monsterRows = 138,
     .bossRows = 100,
     .spellRows = 52,
+    .deepestLevel = 24,  // level 16, the Hive (17-20) and the Crypt (21-24)
+    .levelSixteenRowCount = 3,
+    .levelSixteenRows = {96, 108, 110},
 };
 
 // The row counts that v1.07 and v1.09 share, added to `p`.
@@ -69,6 +72,9 @@ constexpr VersionProfile kDiablo109Profile = withDiabloRows({
     .hellBonusOffset = 0x30DE5,
     .questBossRows = 10,
     .questBossLevels = {4, 3, 8, 4, 15, 15, 15, 14, 13, 2},
+    .deepestLevel = 15,
+    .levelSixteenRowCount = 3,
+    .levelSixteenRows = {96, 108, 110},
 });
 
 }  // namespace

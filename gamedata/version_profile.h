@@ -10,6 +10,10 @@
 // The most boss rows that a release's quests place.
 constexpr int kMaxQuestBosses = 10;
 
+// The dungeon level whose monster types are fixed, and how many it holds.
+constexpr int kFixedTypesLevel = 16;
+constexpr int kLevelSixteenRows = 3;
+
 // File offsets and row counts of one release's tables; all zero for an
 // unknown release.
 struct VersionProfile {
@@ -43,6 +47,14 @@ struct VersionProfile {
   // dungeon level questBossLevels[r], whatever its own level byte says.
   int questBossRows = 0;
   std::array<int, kMaxQuestBosses> questBossLevels{};
+
+  // Where monster types live: a type lives on the levels from its first to
+  // its last, up to deepestLevel, but never on level 16, which holds the
+  // levelSixteenRows monster rows alone, whatever their level bytes and
+  // activation say. 0: the release has no such levels.
+  int deepestLevel = 0;
+  int levelSixteenRowCount = 0;
+  std::array<int, kLevelSixteenRows> levelSixteenRows{};
 };
 
 // Returns the profile of `version` (1, 7 or 9); for any other code a profile

@@ -149,9 +149,10 @@ GameFileRows sampleWorld() {
   fillTo(w.uniqueItems, rows.uniqueItemRows, [](int n) {
     return UniqueItemRecord{generatedName(n + 3, "Relic"), n % 50, 1 + n % 31};
   });
-  // name, minLevel, mlvl, available; each type lives on four levels from
-  // its first. Lantern Wisps drop nothing, and Mourn Colossi appear only as
-  // bosses, which drop Starfall Aegis (unique row 9).
+  // name, minLevel, mlvl, available; each type lives on the five levels
+  // from its first, none past level 15. Lantern Wisps drop nothing, and
+  // Mourn Colossi (level 15 alone) appear only as bosses, which drop
+  // Starfall Aegis (unique row 9).
   w.monsters = {
       {"Ash Lurker", 4, 9, 1},      {"Grave Moth", 9, 14, 0},
       {"Fen Crawler", 0, 2, 1},     {"Reed Stalker", 1, 3, 1},
@@ -162,17 +163,22 @@ GameFileRows sampleWorld() {
       {"Frost Lurcher", 18, 25, 1}, {"Husk Knight", 20, 28, 1},
       {"Ember Drake", 22, 32, 1},   {"Storm Harpy", 24, 36, 1},
       {"Abyss Eel", 26, 40, 1},     {"Void Warden", 28, 45, 1},
-      {"Star Eater", 29, 52, 1},    {"Mourn Colossus", 30, 60, 1},
+      {"Star Eater", 29, 52, 1},    {"Mourn Colossus", 28, 60, 1},
   };
   w.monsters[10].treasure = kTreasureNone;
   w.monsters[19].treasure = kTreasureBossOnly | 9;
   fillTo(w.monsters, rows.monsterRows, [](int n) {
     return MonsterRecord{generatedName(n, "Shade"), n % 30, n % 60, 0};
   });
+  // Level 16 holds rows 96, 108 and 110 alone, whatever their level bytes
+  // and activation say; these are not activated, so they live there only.
+  w.monsters[96] = {"Cinder Knight", 30, 36, 0};
+  w.monsters[108] = {"Hollow Magister", 30, 48, 0};
+  w.monsters[110] = {"The Sunken Lord", 30, 50, 0};
   // name, baseType, level, minDamage. Rows 0 to 9 are placed by quests,
   // on levels 4, 3, 8, 4, 15, 15, 15, 14, 13 and 2; the others appear on
   // their level where their type lives: Old Mossjaw's type is not
-  // activated, and Emberjaw's lives on levels 12 to 16, so neither appears.
+  // activated, and Emberjaw's lives on levels 12 to 15, so neither appears.
   w.bosses = {
       {"The Tallow Butcher", 3, 0, 0},  {"Skarn the Reed King", 0, 0, 0},
       {"Nettle the Weaver", 5, 0, 0},   {"Magda Saltmarrow", 4, 0, 0},
@@ -183,7 +189,7 @@ GameFileRows sampleWorld() {
       {"Brackish Nell", 4, 2, 0},       {"The Salt Widow", 6, 4, 0},
       {"Emberjaw", 14, 11, 0},          {"Gallow Finch", 7, 5, 1},
       {"Mother of Moths", 11, 9, 0},    {"The Drowned Abbot", 16, 14, 0},
-      {"Quillback the Old", 12, 10, 0}, {"Sovereign of Ash", 19, 16, 0},
+      {"Quillback the Old", 12, 10, 0}, {"Sovereign of Ash", 19, 15, 0},
   };
   // The generated bosses belong to the generated monster types, which are
   // not activated, so they never appear.

@@ -29,9 +29,10 @@ GameFileRows checkerWorld(GameVersion version) {
   w.uniqueItems = {{"Tidecaller", 30}, {"Ruin", 40}};
   w.spells = {{"Sparks", 10}, {"Ember Dart", 2}, {"Null Hex", 255}};
   // Monster type 0 is not activated and drops nothing, so the boss rows
-  // left zero (base type 0) drop nothing either, quest rows 0 to 9 too.
-  // Each type lives on the five levels from its first.
-  w.monsters = {{"Grave Moth", 0, 30, 0}, {"Ash Lurker", 4, 9, 1},
+  // left zero (base type 0) appear only as quest rows 0 to 9, which drop
+  // items at 5 whatever their type's treasure says. Each type lives on the
+  // five levels from its first.
+  w.monsters = {{"Grave Moth", 0, 1, 0}, {"Ash Lurker", 4, 9, 1},
                 {"Fen Crawler", 10, 25, 1}, {"Bog Wight", 2, 5, 1},
                 {"Deep Wyrm", 20, 34, 1}};
   w.monsters[0].treasure = kTreasureNone;

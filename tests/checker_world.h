@@ -17,12 +17,12 @@
 // Unique items: 0 Tidecaller (q30), 1 Ruin (q40).
 // Spells: 0 Sparks (staff q10), 1 Ember Dart (staff q2), 2 Null Hex (staff
 // level 255: on no item).
-// Monsters: 0 Grave Moth (mlvl 30, not activated, drops nothing), 1 Ash
+// Monsters: 0 Grave Moth (mlvl 1, not activated, drops nothing), 1 Ash
 // Lurker (levels 3 to 7, mlvl 9), 2 Fen Crawler (levels 6 to 10, mlvl 25),
 // 3 Bog Wight (levels 2 to 6, mlvl 5), 4 Deep Wyrm (levels 11 to 15, mlvl
 // 34).
-// Bosses: 0 to 9 of type 0 (placed by quests under v1.09, dropping
-// nothing), 10 Old Mossjaw (base 1, level 3: items at 13, bases at 6),
+// Bosses: 0 to 9 of type 0 (placed by quests under v1.09 on levels 4, 3,
+// 8, 4, 15, 15, 15, 14, 13, 2: items at 5, bases at 6), 10 Old Mossjaw (base 1, level 3: items at 13, bases at 6),
 // 11 Corwen (base 2, level 6: items at 29, bases at 12, a non-zero byte
 // 18). Bonuses 15 and 30 (v1.09).
 GameFileRows checkerWorld(GameVersion version = kDiablo109);

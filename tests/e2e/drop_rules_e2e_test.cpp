@@ -1,5 +1,6 @@
 // drop_rules_e2e_test.cpp: where items drop, as v1.09 places and equips its
-// monsters, through the whole program on a world that shows each rule.
+// monsters, and the droppers that line 9 names, through the whole program
+// on a world that shows each rule.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,8 @@ namespace fs = std::filesystem;
 constexpr int W = 0x10;  // the weapon bit of an occurrence byte
 
 // Monster types live on the five levels from their first (the builder's
-// last level); boss rows 0 to 9 are placed by quests.
+// last level) unless their row says otherwise, never past 15; level 16
+// holds rows 96, 108 and 110. Boss rows 0 to 9 are placed by quests.
 GameFileRows dropWorld() {
   GameFileRows w;
   w.version = kDiablo109;
@@ -23,35 +25,58 @@ GameFileRows dropWorld() {
   w.hellBonus = 30;
   // name, qlvl, bow/jewelry, weapon/staff, armor/shield, combo, notCursed
   w.prefixes = {{"Keen", 2, 0, W, 0, 0, 1}, {"Dull", 3, 0, W, 0, 0, 0}};
-  w.suffixes = {{"the Deep", 45, 0, W, 0, 0, 1}};
+  w.suffixes = {{"the Deep", 45, 0, W, 0, 0, 1},
+                {"the Abyss", 30, 0, W, 0, 0, 1}};
   // name, itemType, qlvl, findable, short name, itemId
   w.items = {
       {"Club", 1, 1, 1, "", 1},       {"Reed Flail", 2, 5, 1, "", 2},
       {"Kit", 0, 1, 0, "", 3},        {"Kit", 0, 4, 1, "", 3},
-      {"Ring", 12, 5, 1, "", 4},      {"Rod", 10, 2, 1, "", 7},
-      {"Charm", 12, 3, 0, "", 9},
+      {"Ring", 12, 5, 1, "", 4},      {"Rod of Ember", 10, 1, 0, "", 8},
+      {"Rod", 10, 2, 1, "", 7},       {"Charm", 12, 3, 0, "", 9},
+      {"Great Maul", 2, 45, 1, "", 10}, {"Iron Maul", 2, 20, 1, "", 11},
   };
   w.uniqueItems = {{"Rodsong", 10, 7}, {"Charmed Life", 5, 9},
                    {"Colossus Heart", 60, 9}};
   w.spells = {{"Ember", 2}};
   // name, minLevel, mlvl, available, maxLevel, treasure
   w.monsters = {
-      {"Husk", 0, 1, 1, 8, kTreasureNone},  // drops nothing
-      {"Mite", 0, 2, 1},                    // levels 1 to 5
-      {"Gnawer", 4, 6, 1},                  // 3 to 7
-      {"Lurker", 8, 9, 1},                  // 5 to 9
-      {"Ghoul", 10, 20, 1},                 // 6 to 10
-      {"Warden", 14, 41, 1, 18},            // 8 to 10
-      {"Tusker", 8, 12, 1, 10},             // 5 to 6
-      {"Colossus", 16, 62, 1, 24, kTreasureBossOnly | 2},
+      {"Husk", 0, 1, 1, 8, kTreasureNone},  // 0: drops nothing
+      {"Mite", 0, 2, 1},                    // 1: levels 1 to 5
+      {"Gnawer", 4, 6, 1},                  // 2: 3 to 7
+      {"Lurker", 8, 9, 1},                  // 3: 5 to 9
+      {"Ghoul", 10, 20, 1},                 // 4: 6 to 10
+      {"Warden", 14, 41, 1, 18},            // 5: 8 to 10
+      {"Tusker", 8, 12, 1, 10},             // 6: 5 to 6
+      {"Colossus", 16, 62, 1, 24, kTreasureBossOnly | 2},  // 7: 9 to 13
+      {"Mite", 20, 2, 1, 24},               // 8: 11 to 13, a Mite again
+      {"", 2, 2, 1},                        // 9: 2 to 6, no name
+      {"Deep Eel", 26, 30, 1, 40},          // 10: 14 to 21, so 14 and 15
+      {"", 2, 2, 1},                        // 11: no name either
+      {"Stray", 30, 47, 1, 34},             // 12: 16 and 17: nowhere
   };
-  w.bosses.assign(10, {"Silent One", 0, 0, 0});  // quests; Husks
+  w.monsters.resize(112, {"Unseen", 0, 60, 0});
+  w.monsters[96] = {"Blood Sentinel", 24, 44, 1, 26};  // 13, 14 and 16
+  w.monsters[108] = {"Pale Advocate", 0, 45, 0};       // not activated: 16
+  w.monsters[110] = {"Dusk Lord", 30, 50, 1, 30, kTreasureNone};
+  w.bosses.assign(10, {"Silent One", 0, 0, 0});  // quests: Husks, items at 5
   w.bosses[1] = {"Reed Butcher", 3, 0, 0};        // quest level 3
   w.bosses.push_back({"Warden Lord", 5, 4, 0});   // its type lives on 8-10
   w.bosses.push_back({"Tusk Chief", 6, 6, 0});
   w.bosses.push_back({"Mite Queen", 1, 2, 0});    // level 2, items at 6
   w.bosses.push_back({"Colossus King", 7, 10, 0});
+  w.bosses.push_back({"Husk Father", 0, 5, 0});   // a Husk: it drops
+  w.bosses.push_back({"Eel Mother", 10, 15, 0});  // 15: its type lives there
+  w.bosses.push_back({"Stray Lord", 12, 16, 0});  // never on 16
+  w.bosses.push_back({"Advocate Prime", 108, 16, 0});
   return w;
+}
+
+const char* const kLine9On = "Name the monsters that drop it (1 = yes, 0 = no) = 1\r\n";
+
+std::string configWith(const std::string& line6, const std::string& rest) {
+  return "Diablo version\r\n1.09\r\nGame executable\r\ngame.exe\r\n"
+         "Info = 0\r\n" + line6 + "Shown names = 0\r\nSuggestions = 0\r\n" +
+         rest;
 }
 
 class DropRulesTest : public ::testing::Test {
@@ -59,9 +84,14 @@ class DropRulesTest : public ::testing::Test {
   void SetUp() override {
     fs::create_directory(run_);
     ASSERT_TRUE(writeGameFile((run_ / "game.exe").string(), dropWorld()));
-    writeFileBytes((run_ / "zolt.cfg").string(),
-                   "Diablo version\r\n1.09\r\nGame executable\r\ngame.exe\r\n"
-                   "Info = 0\r\nLocation = 1\r\n");
+    configure(configWith("Location = 1\r\n", ""));
+  }
+  void configure(const std::string& text) {
+    writeFileBytes((run_ / "zolt.cfg").string(), text);
+  }
+  ProgramResult zolt(const std::string& input,
+                     const std::vector<std::string>& args = {}) {
+    return runProgram(ZOLT_PROGRAM, args, run_, input + "exit\n");
   }
   TempDir dir_;
   fs::path run_ = dir_.path / "run";
@@ -69,16 +99,43 @@ class DropRulesTest : public ::testing::Test {
 
 std::string dropsAt(const std::string& item, int mlvl, int bossMlvl,
                     int level, const char* difficulty = "normal") {
+  const std::string boss = bossMlvl < 0
+                               ? std::string("(no boss drops it)")
+                               : "(mlvl " + std::to_string(bossMlvl) +
+                                     " if a boss)";
   return "\nThe item " + item +
          " can be dropped by monsters which are at least mlvl " +
-         std::to_string(mlvl) + " (mlvl " + std::to_string(bossMlvl) +
-         " if a boss), the earliest it can drop is level " +
+         std::to_string(mlvl) + " " + boss +
+         ", the earliest it can drop is level " + std::to_string(level) +
+         ", on " + difficulty + " difficulty.\n";
+}
+
+std::string onlyBosses(const std::string& item, int mlvl, int level,
+                       const char* difficulty = "normal") {
+  return "\nThe item " + item +
+         " can be dropped only by bosses, which are at least mlvl " +
+         std::to_string(mlvl) + ", the earliest it can drop is level " +
          std::to_string(level) + ", on " + difficulty + " difficulty.\n";
 }
 
 std::string neverDrops(const std::string& item) {
   return "\nThe item " + item +
          " cannot be dropped by monsters on any difficulty.\n";
+}
+
+constexpr int kNoBoss = -1;
+
+// The answer's sections, each beginning where the next "\nResults" does.
+std::vector<std::string> answersIn(const std::string& output) {
+  std::vector<std::string> answers;
+  const std::string prompt = "\nWhat is the item";
+  std::size_t at = output.find("\nResults");
+  while (at != std::string::npos) {
+    const std::size_t end = output.find(prompt, at);
+    answers.push_back(output.substr(at, end - at));
+    at = output.find("\nResults", end);
+  }
+  return answers;
 }
 
 }  // namespace
@@ -88,33 +145,162 @@ TEST_F(DropRulesTest, EachRuleInItsAnswer) {
     const char* typed;
     std::string location;
   } cases[] = {
-      // Mite Queen (level 2) makes items at 6 but takes no cursed affix.
-      {"Dull Club", dropsAt("dull club", 3, 1, 3)},
-      // Only the Mite makes items from 2 to 5; its base level 2 picks the
-      // reed flail (qlvl 5) with nightmare's bonus.
-      {"Keen Reed Flail", dropsAt("keen reed flail", 2, 1, 1, "nightmare")},
-      // The first Kit row is never found, the second (qlvl 4) is.
-      {"Kit", dropsAt("kit", 1, 1, 3)},
+      // No boss takes a cursed affix; the Gnawer is the lowest type of
+      // mlvl 3 to 7.
+      {"Dull Club", dropsAt("dull club", 6, kNoBoss, 3)},
+      // No type makes items from 2 to 5 and picks bases at 5; the quest's
+      // Silent Ones (Husks, which drop nothing themselves) make items at 5
+      // and pick bases at 6.
+      {"Keen Reed Flail", onlyBosses("keen reed flail", 1, 2)},
+      // The first Kit row is never found, the second (qlvl 4) is; no boss
+      // drops a plain base.
+      {"Kit", dropsAt("kit", 6, kNoBoss, 3)},
       {"Ring", neverDrops("ring")},
       // Made on a base that is never found.
       {"Charmed Life", neverDrops("charmed life")},
       // Made on a base never found too, but its own boss drops it.
-      {"Colossus Heart", dropsAt("colossus heart", 60, 56, 10)},
-      // The quest places the Reed Butcher (items at 13) on level 3.
-      {"Rodsong", dropsAt("rodsong", 10, 6, 3)},
+      {"Colossus Heart", onlyBosses("colossus heart", 62, 10)},
+      // The quest places the Reed Butcher (a Lurker, items at 13) on
+      // level 3; the Tusker is the lowest type of mlvl 10 or more.
+      {"Rodsong", dropsAt("rodsong", 12, 9, 3)},
       // No boss drops a staff with a spell alone: the Gnawer on level 3.
-      {"Rod of Ember", dropsAt("rod of ember", 4, 1, 3)},
-      // Warden Lord (items at 45) is never placed on level 4.
-      {"Club of the Deep", dropsAt("club of the deep", 45, 41, 10)},
+      {"Rod of Ember", dropsAt("rod of ember", 6, kNoBoss, 3)},
+      // Its base asks for 45: only the Pale Advocate, on level 16 though
+      // not activated, picks it; no boss picks bases that high.
+      {"Great Maul of the Abyss",
+       dropsAt("great maul of the abyss", 45, kNoBoss, 16)},
+      // Its base asks for 20 - 15 on nightmare.
+      {"Dull Iron Maul", dropsAt("dull iron maul", 6, kNoBoss, 3, "nightmare")},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.typed) + "\n";
-  const ProgramResult r = runProgram(ZOLT_PROGRAM, {}, run_, input + "exit\n");
+  const ProgramResult r = zolt(input);
   EXPECT_EQ(0, r.status);
-  std::size_t at = 0;
+  const std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(std::size(cases), answers.size()) << r.output;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const std::string& a = answers[i];
+    const std::string& want = cases[i].location;
+    EXPECT_TRUE(a.size() >= want.size() &&
+                a.compare(a.size() - want.size(), want.size(), want) == 0)
+        << cases[i].typed << "\n" << a;
+  }
+}
+
+// Line 9: the bosses and monster types by name, in their lists.
+TEST_F(DropRulesTest, Line9NamesTheDroppers) {
+  configure(configWith("Location = 1\r\n", kLine9On));
+  const struct {
+    const char* typed;
+    std::string location;
+  } cases[] = {
+      // Six entries and the rest counted: the two Mites merge into one
+      // entry of two runs, the nameless rows stay apart, and the Deep Eel
+      // lives on 14 and 15 only. Bosses never drop a plain base.
+      {"Club",
+       dropsAt("club", 2, kNoBoss, 1) +
+           "Monster types that drop it on normal difficulty: Mite (levels "
+           "1-5, 11-13), row 9 (levels 2-6), row 11 (levels 2-6), Gnawer "
+           "(levels 3-7), Lurker (levels 5-9), Tusker (levels 5-6), and 5 "
+           "more.\n"},
+      {"Keen Reed Flail",
+       onlyBosses("keen reed flail", 1, 2) +
+           "Bosses that drop it on normal difficulty: Silent One (level 2), "
+           "Silent One (level 4), Silent One (level 4), Husk Father (level "
+           "5), Silent One (level 8), Silent One (level 13), and 4 more.\n"},
+      // Level 16: the Blood Sentinel beside its own levels, the Pale
+      // Advocate though not activated, and its boss; the Dusk Lord drops
+      // nothing there, and the Stray Lord is never placed. The Deep Eel
+      // lives on 14 and 15 alone, and so its Eel Mother appears on 15.
+      {"Club of the Abyss",
+       dropsAt("club of the abyss", 30, 30, 8) +
+           "Bosses that drop it on normal difficulty: Colossus King (level "
+           "10), Eel Mother (level 15), Advocate Prime (level 16).\n"
+           "Monster types that drop it on normal difficulty: Warden (levels "
+           "8-10), Blood Sentinel (levels 13-14, 16), Deep Eel (levels "
+           "14-15), Pale Advocate (level 16).\n"},
+      {"Ring", neverDrops("ring")},
+  };
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.typed) + "\n";
+  const ProgramResult r = zolt(input);
+  EXPECT_EQ(0, r.status);
+  const std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(std::size(cases), answers.size()) << r.output;
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const std::string& a = answers[i];
+    const std::string& want = cases[i].location;
+    EXPECT_TRUE(a.size() >= want.size() &&
+                a.compare(a.size() - want.size(), want.size(), want) == 0)
+        << cases[i].typed << "\n" << a;
+  }
+}
+
+// The switch: on for a last character 1, with either line end; off when
+// missing or anything else.
+TEST_F(DropRulesTest, Line9Switch) {
+  const std::string lists = "Bosses that drop it on normal difficulty: ";
+  const struct {
+    std::string line9;
+    bool on;
+  } cases[] = {
+      {kLine9On, true},
+      {"Name the monsters that drop it = 1\n", true},
+      {"Name the monsters that drop it = 1", true},
+      {"Name the monsters that drop it = 0\r\n", false},
+      {"Name the monsters that drop it = 1 \r\n", false},
+      {"", false},
+  };
   for (const auto& c : cases) {
-    const std::size_t found = r.output.find(c.location, at);
-    EXPECT_NE(std::string::npos, found) << c.typed << "\n" << r.output;
-    if (found != std::string::npos) at = found;
+    configure(configWith("Location = 1\r\n", c.line9));
+    const ProgramResult r = zolt("Colossus Heart\n");
+    EXPECT_EQ(c.on, r.output.find(lists) != std::string::npos) << c.line9;
+  }
+}
+
+// With line 6 off the screen shows no location section, yet the log gets
+// the whole of it, lists included; v1.07 names no droppers.
+TEST_F(DropRulesTest, ListsGoToTheLogAndOnlyUnderV109) {
+  configure(configWith("Location = 0\r\n", kLine9On));
+  ProgramResult r = zolt("Colossus Heart\n", {"-f"});
+  const std::string location =
+      onlyBosses("colossus heart", 62, 10) +
+      "Bosses that drop it on normal difficulty: Colossus King (level 10).\n";
+  EXPECT_EQ(std::string::npos, r.output.find("Colossus King")) << r.output;
+  const std::string log = readFileBytes((run_ / "iteminfo.txt").string());
+  EXPECT_NE(std::string::npos, log.find(withCrLf(location))) << log;
+
+  GameFileRows rows107 = dropWorld();
+  rows107.version = kDiablo107;
+  ASSERT_TRUE(writeGameFile((run_ / "game.exe").string(), rows107));
+  std::string v107 = configWith("Location = 1\r\n", kLine9On);
+  v107.replace(v107.find("1.09"), 4, "1.07");
+  configure(v107);
+  r = zolt("Colossus Heart\n");
+  EXPECT_NE(std::string::npos,
+            r.output.find("\nLocation information only available for v1.09\n"
+                          "\nWhat is the item"))
+      << r.output;
+}
+
+// A row that is never found gives way to a later row of the same text
+// that is found: "Rod of Ember" is the rod with its spell, with line 7 off
+// and on, and the Kit is the found one.
+TEST_F(DropRulesTest, ANeverFoundRowGivesWay) {
+  const std::string rodInfo =
+      "\nItem Information\n~~~~~~~~~~~~~~~~\nPrefix keen qlvl: 2\n"
+      "suffix ember qlvl: 2\nBase item type rod qlvl: 2\n";
+  for (const char* line7 : {"0", "1"}) {
+    SCOPED_TRACE(line7);
+    std::string text = configWith("Location = 1\r\n", "");
+    text.replace(text.find("Info = 0"), 8, "Info = 1");
+    text.replace(text.find("Shown names = 0"), 15,
+                 std::string("Shown names = ") + line7);
+    configure(text);
+    const ProgramResult r = zolt("Keen Rod of Ember\nKit\n");
+    EXPECT_NE(std::string::npos, r.output.find(rodInfo)) << r.output;
+    EXPECT_NE(std::string::npos, r.output.find("Base item type kit qlvl: 4\n"))
+        << r.output;
+    EXPECT_EQ(std::string::npos, r.output.find("The game shows this name"));
   }
 }

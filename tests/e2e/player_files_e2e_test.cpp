@@ -272,7 +272,7 @@ TEST(PlayerFilesTest, AFailedStandardOutputIsAFailure) {
       kTidecaller +
       "\nItem Information\n~~~~~~~~~~~~~~~~\nBase item type tidecaller qlvl: "
       "30\n\nThe item tidecaller can be dropped by monsters which are at least "
-      "mlvl 30 (mlvl 26 if a boss), the earliest it can drop is level 11, on "
+      "mlvl 34 (no boss drops it), the earliest it can drop is level 11, on "
       "normal difficulty.\n");
   EXPECT_GT(log.size(), 200000u);
   EXPECT_LT(log.size(), 100000 * oneAnswer.size());

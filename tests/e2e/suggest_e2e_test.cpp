@@ -140,7 +140,8 @@ TEST(SuggestE2eTest, Line8OffChangesNothing) {
     EXPECT_EQ(missingLog, s.log) << line8;
   }
   // On, the valid answers and the log stay the same too.
-  const std::vector<std::string> on = s.answers(typed);
+  const std::vector<std::string> on =
+      s.answers(typed, sampleConfigWith(line7 + "Suggest = 1\r\n"));
   EXPECT_EQ(missing[2], on[2]);
   EXPECT_EQ(missing[3], on[3]);
   EXPECT_EQ(missingLog, s.log);

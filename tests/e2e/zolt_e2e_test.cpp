@@ -254,10 +254,12 @@ TEST_F(ZoltTest, DropEstimatesAsMonstersDropItems) {
       "Reed Flail of the Deep\nIron Maul\nexit\n");
   EXPECT_EQ(0, r.status);
   const char* const says[] = {
-      // No spread between a prefix and a spell; the prefix's qlvl is the need.
+      // No spread between a prefix and a spell; the prefix's qlvl 12 is the
+      // need: the Fen Crawler (mlvl 25), and Old Mossjaw (type mlvl 9) on
+      // level 3.
       "The item hallowed driftwood staff of ember dart is a valid item.\n",
       "The item hallowed driftwood staff of ember dart can be dropped by "
-      "monsters which are at least mlvl 12 (mlvl 8 if a boss), the earliest "
+      "monsters which are at least mlvl 25 (mlvl 9 if a boss), the earliest "
       "it can drop is level 3, on normal difficulty.\n",
       // A spell with no staff level occurs on no staff.
       "The item driftwood staff of null hex is not a valid item.\n"
@@ -268,7 +270,7 @@ TEST_F(ZoltTest, DropEstimatesAsMonstersDropItems) {
       // A plain base item drops from monster types alone: no boss, the
       // Fen Crawler (mlvl 25) on level 6.
       "The item iron maul can be dropped by monsters which are at least mlvl "
-      "20 (mlvl 16 if a boss), the earliest it can drop is level 6, on "
+      "25 (no boss drops it), the earliest it can drop is level 6, on "
       "normal difficulty.\n",
   };
   for (const char* text : says) {
