@@ -3,16 +3,16 @@
 
 #include "checker/drop_estimate.h"
 #include "checker/rules.h"
+#include "gamedata/version_profile.h"
 
 void evaluateItem(const GameTables& tables, const AnswerOptions& options,
                   const ParsedItem& item, DropperListScratch* scratch,
                   ItemReport* report) {
   const Verdict verdict = evaluateRules(tables, item);
   const DropEstimate estimate = estimateDrop(tables, item, verdict);
-  buildReport(verdict, estimate, options.gameVersion, report);
-  const bool listsShown = options.gameVersion == kDiablo109 &&
-                          isValid(verdict) && options.nameDroppers &&
-                          options.locationReceived;
+  buildReport(verdict, estimate, options.showsDropLocations, report);
+  const bool listsShown = options.showsDropLocations && isValid(verdict) &&
+                          options.nameDroppers && options.locationReceived;
   if (listsShown) {
     appendDropperLists(tables, estimate, scratch, &report->locationInfo);
   }
@@ -21,7 +21,8 @@ void evaluateItem(const GameTables& tables, const AnswerOptions& options,
 void evaluateItem(const GameTables& tables, GameVersion gameVersion,
                   const ParsedItem& item, ItemReport* report) {
   AnswerOptions options;
-  options.gameVersion = gameVersion;
+  options.showsDropLocations =
+      selectVersionProfile(gameVersion).showsDropLocations;
   evaluateItem(tables, options, item, nullptr, report);
 }
 

@@ -10,7 +10,8 @@
 
 // What an answer holds beside its verdict.
 struct AnswerOptions {
-  GameVersion gameVersion = kUnknownVersion;
+  // The release's answers show where an item drops (its profile says).
+  bool showsDropLocations = false;
   // Line 9: name the droppers in the location section...
   bool nameDroppers = false;
   // ...when the screen or the log receives that section.

@@ -1,5 +1,5 @@
 // drop_estimate.cpp: the difficulty, the lowest monster level and the
-// earliest dungeon level for a drop, as v1.09 makes items.
+// earliest dungeon level for a drop, as v1.09 and Hellfire make items.
 //
 // A dropper makes an item at its item level i and picks the base by its
 // base level s plus the difficulty's bonus: the base needs a findable row
@@ -42,6 +42,10 @@ ItemNeed magicNeed(const GameTables& tables, const ParsedItem& item,
   const bool prefixCursed =
       v.hasPrefix &&
       tables.prefixes[static_cast<std::size_t>(item.prefixIndex)].cursed;
+  if (staff && !v.hasSpell && tables.droppers.staffNeedsSpell) {
+    n.dropsAtAll = false;  // every staff that monsters drop has a spell
+    return n;
+  }
   if (v.isBareBase) {
     // Only monster types drop plain items, and never jewelry.
     n.dropsAtAll = tables.baseItems[baseRow].itemClass != ItemClass::kJewelry;

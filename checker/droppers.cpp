@@ -34,6 +34,16 @@ uint32_t typeLevels(const MonsterEntry& type, int row,
   return levels;
 }
 
+// Whether monster row `row` never drops items as a monster type.
+bool neverDropsAsType(int row, const VersionProfile& profile) {
+  for (int i = 0; i < profile.neverDropTypeRowCount; ++i) {
+    if (profile.neverDropTypeRows[static_cast<std::size_t>(i)] == row) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The dungeon level on which the game places boss `row`, whose type lives
 // on `typeLevels`, or 0 when it places it nowhere.
 int bossLevel(const BossEntry& boss, int row, uint32_t typeLevels,
@@ -168,7 +178,8 @@ std::vector<Dropper> listDroppers(const GameTables& tables,
     levelsOfType.push_back(levels);
     const bool drops =
         levels != 0 &&
-        (type.treasure & (kTreasureNone | kTreasureBossOnly)) == 0;
+        (type.treasure & (kTreasureNone | kTreasureBossOnly)) == 0 &&
+        !neverDropsAsType(static_cast<int>(row), profile);
     if (!drops) continue;
     Dropper d;
     d.row = static_cast<int>(row);
@@ -178,6 +189,8 @@ std::vector<Dropper> listDroppers(const GameTables& tables,
   }
   for (std::size_t row = 0; row < tables.bosses.size(); ++row) {
     const BossEntry& boss = tables.bosses[row];
+    const int ownLoot = static_cast<int>(row) - profile.firstOwnLootBoss;
+    if (ownLoot >= 0 && ownLoot < profile.ownLootBossCount) continue;
     if (boss.baseType < 0 ||
         boss.baseType >= static_cast<int>(tables.monsters.size())) {
       continue;
@@ -249,6 +262,7 @@ DropperIndex buildDropperIndex(const GameTables& tables,
   }
   index.baseFindableQlvl = baseFindableQlvlOf(tables.baseItems);
   index.uniqueFindableQlvl = uniqueFindableQlvlOf(tables);
+  index.staffNeedsSpell = profile.staffNeedsSpell;
   return index;
 }
 

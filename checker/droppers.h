@@ -92,12 +92,14 @@ struct DropperIndex {
   std::vector<int> baseFindableQlvl;
   // Per unique row: the lowest qlvl of a findable base row with its itemId.
   std::vector<int> uniqueFindableQlvl;
+  bool staffNeedsSpell = false;  // the release drops no staff without one
 };
 
 // Every dropper of `tables`, monster types first, then bosses, in table
 // order, as `profile` places them: a type on the levels it lives on, the
 // quest bosses on their quest levels, the other bosses on their level byte
-// where their type lives.
+// where their type lives. The profile's rows that never drop as types, and
+// its bosses with loot of their own, are left out.
 std::vector<Dropper> listDroppers(const GameTables& tables,
                                   const VersionProfile& profile);
 

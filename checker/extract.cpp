@@ -120,8 +120,13 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  SpellRecord record = readSpellRecord(reader, layout, row);
                  return SpellEntry{lowered(record.name), record.staffQlvl};
                });
-  tables->nightmareBonus = readByteAt(reader, profile.nightmareBonusOffset);
-  tables->hellBonus = readByteAt(reader, profile.hellBonusOffset);
+  if (profile.fixedBonuses) {
+    tables->nightmareBonus = profile.fixedNightmareBonus;
+    tables->hellBonus = profile.fixedHellBonus;
+  } else {
+    tables->nightmareBonus = readByteAt(reader, profile.nightmareBonusOffset);
+    tables->hellBonus = readByteAt(reader, profile.hellBonusOffset);
+  }
   tables->names = buildNameIndex(*tables);
   tables->droppers = buildDropperIndex(*tables, profile);
   return true;

@@ -99,9 +99,10 @@ TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
   rows.monsters.resize(138);
   rows.monsters[112] = {"Late One", 0, 20, 1};
   rows.monsters[137] = {"Last One", 0, 30, 1};
-  rows.bosses = {{"First Late", 112, 3}, {"Last Late", 137, 4},
-                 {"Beyond", 138, 5}};
-  rows.bosses.resize(100);
+  rows.bosses.resize(100);  // rows 0 to 9 are quest rows, 10 to 12 not droppers
+  rows.bosses[20] = {"First Late", 112, 3};
+  rows.bosses[21] = {"Last Late", 137, 4};
+  rows.bosses[22] = {"Beyond", 138, 5};
   rows.bosses[99] = {"Last Boss", 137, 2};
   GameTables t = loadTables(rows);
   ASSERT_EQ(138u, t.monsters.size());
@@ -109,7 +110,7 @@ TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
   EXPECT_EQ("last boss", t.bosses[99].name);
   int bossDroppers = 0;
   for (const Dropper& d : listDroppers(t, selectVersionProfile(kHellfire101))) {
-    if (!d.isBoss) continue;
+    if (!d.isBoss || d.row < 20) continue;
     ++bossDroppers;
     EXPECT_TRUE(d.itemLevel == 24 || d.itemLevel == 34) << d.itemLevel;
   }

@@ -132,7 +132,7 @@ void answerLine(CheckerRun& run, std::string& line) {
     if (run.log.enabled) logText.append(screenText, start);
   }
   AnswerOptions options;
-  options.gameVersion = run.config.gameVersion;
+  options.showsDropLocations = run.profile.showsDropLocations;
   options.nameDroppers = run.config.nameDroppers;
   options.locationReceived = run.config.showLocation || run.log.enabled;
   for (const ParsedItem& item : items) {

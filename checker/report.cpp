@@ -86,11 +86,11 @@ void appendItemInfo(std::string& out, const Verdict& v) {
 
 void appendLocationInfo(std::string& out, const Verdict& v,
                         const DropEstimate& estimate,
-                        GameVersion gameVersion) {
+                        bool showsDropLocations) {
   if (!isValid(v)) return;
-  // Only v1.09 gives the difficulty bonuses that the estimate rests on.
-  if (gameVersion != kDiablo109) {
-    append(out, "\nLocation information only available for v1.09\n");
+  if (!showsDropLocations) {
+    append(out, "\nLocation information only available for v1.09 and "
+                "Hellfire 1.01\n");
     return;
   }
   append(out, "\nThe item ");
@@ -122,11 +122,12 @@ void appendLocationInfo(std::string& out, const Verdict& v,
 }  // namespace
 
 void buildReport(const Verdict& verdict, const DropEstimate& estimate,
-                 GameVersion gameVersion, ItemReport* report) {
+                 bool showsDropLocations, ItemReport* report) {
   report->results.clear();
   appendResults(report->results, verdict);
   report->itemInfo.clear();
   appendItemInfo(report->itemInfo, verdict);
   report->locationInfo.clear();
-  appendLocationInfo(report->locationInfo, verdict, estimate, gameVersion);
+  appendLocationInfo(report->locationInfo, verdict, estimate,
+                     showsDropLocations);
 }

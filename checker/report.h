@@ -5,7 +5,6 @@
 
 #include "checker/drop_estimate.h"
 #include "checker/rules.h"
-#include "gamedata/config.h"
 
 struct ItemReport {
   std::string results;       // verdict and reason
@@ -14,6 +13,8 @@ struct ItemReport {
 };
 
 // Rewrites the three sections of `report` from the verdict and the drop
-// estimate, keeping the storage of its texts.
+// estimate, keeping the storage of its texts. Without `showsDropLocations`
+// (a release whose drops are not modelled) the location section of a valid
+// item only says where locations are available.
 void buildReport(const Verdict& verdict, const DropEstimate& estimate,
-                 GameVersion gameVersion, ItemReport* report);
+                 bool showsDropLocations, ItemReport* report);

@@ -115,10 +115,11 @@ TEST_F(ReportTest, SpellSuffixAndOtherVersions) {
   EXPECT_EQ(kInfo + "suffix sparks qlvl: 10\n"
                     "Base item type driftwood staff qlvl: 2\n",
             r.itemInfo);
-  EXPECT_EQ("\nLocation information only available for v1.09\n",
-            r.locationInfo);
-  EXPECT_EQ("\nLocation information only available for v1.09\n",
-            answer("Keen Flail", kHellfire101).locationInfo);
+  EXPECT_EQ(
+      "\nLocation information only available for v1.09 and Hellfire 1.01\n",
+      r.locationInfo);
+  EXPECT_EQ(0u, answer("Keen Flail", kHellfire101)
+                    .locationInfo.rfind("\nThe item keen flail can be dropped", 0));
 }
 
 TEST_F(ReportTest, ItemNoMonsterCanDrop) {

@@ -3,6 +3,8 @@
 // constants that the readers and the test file builder share.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <string>
 
 #include "gamedata/records.h"
@@ -193,15 +195,41 @@ TEST(RecordsGoldenTest, StoredDefaultMaxLevel) {
   EXPECT_EQ(255, static_cast<unsigned char>(stored[16 + 128 + 85]));
 }
 
-TEST(RecordsGoldenTest, QuestBossLevelsOfV109Only) {
-  const VersionProfile v109 = selectVersionProfile(kDiablo109);
-  EXPECT_EQ(10, v109.questBossRows);
+// The drop constants of the releases whose drops are modelled; v1.07 has
+// none of them.
+TEST(RecordsGoldenTest, DropConstantsOfV109AndHellfire) {
   const int levels[] = {4, 3, 8, 4, 15, 15, 15, 14, 13, 2};
-  for (int row = 0; row < 10; ++row) {
-    EXPECT_EQ(levels[row], v109.questBossLevels[static_cast<std::size_t>(row)]);
+  for (GameVersion version : {kDiablo109, kHellfire101}) {
+    SCOPED_TRACE(static_cast<int>(version));
+    const VersionProfile p = selectVersionProfile(version);
+    EXPECT_TRUE(p.showsDropLocations);
+    EXPECT_EQ(10, p.questBossRows);
+    for (int row = 0; row < 10; ++row) {
+      EXPECT_EQ(levels[row], p.questBossLevels[static_cast<std::size_t>(row)]);
+    }
+    EXPECT_EQ(3, p.levelSixteenRowCount);
+    EXPECT_EQ((std::array<int, 3>{96, 108, 110}), p.levelSixteenRows);
   }
-  EXPECT_EQ(0, selectVersionProfile(kDiablo107).questBossRows);
-  EXPECT_EQ(0, selectVersionProfile(kHellfire101).questBossRows);
+  const VersionProfile v109 = selectVersionProfile(kDiablo109);
+  EXPECT_EQ(15, v109.deepestLevel);
+  EXPECT_FALSE(v109.fixedBonuses);
+  EXPECT_EQ(0, v109.neverDropTypeRowCount);
+  EXPECT_EQ(0, v109.ownLootBossCount);
+  EXPECT_FALSE(v109.staffNeedsSpell);
+  const VersionProfile hellfire = selectVersionProfile(kHellfire101);
+  EXPECT_EQ(24, hellfire.deepestLevel);
+  EXPECT_TRUE(hellfire.fixedBonuses);
+  EXPECT_EQ(15, hellfire.fixedNightmareBonus);
+  EXPECT_EQ(30, hellfire.fixedHellBonus);
+  EXPECT_EQ(2, hellfire.neverDropTypeRowCount);
+  EXPECT_EQ((std::array<int, 2>{109, 117}), hellfire.neverDropTypeRows);
+  EXPECT_EQ(10, hellfire.firstOwnLootBoss);
+  EXPECT_EQ(3, hellfire.ownLootBossCount);
+  EXPECT_TRUE(hellfire.staffNeedsSpell);
+  const VersionProfile v107 = selectVersionProfile(kDiablo107);
+  EXPECT_FALSE(v107.showsDropLocations);
+  EXPECT_EQ(0, v107.questBossRows);
+  EXPECT_EQ(0, v107.deepestLevel);
 }
 
 TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {

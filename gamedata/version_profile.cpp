@@ -25,9 +25,20 @@ constexpr VersionProfile kHellfire101Profile = {
     .monsterRows = 138,
     .bossRows = 100,
     .spellRows = 52,
+    .questBossRows = 10,
+    .questBossLevels = {4, 3, 8, 4, 15, 15, 15, 14, 13, 2},
     .deepestLevel = 24,  // level 16, the Hive (17-20) and the Crypt (21-24)
     .levelSixteenRowCount = 3,
     .levelSixteenRows = {96, 108, 110},
+    .showsDropLocations = true,
+    .fixedBonuses = true,
+    .fixedNightmareBonus = 15,
+    .fixedHellBonus = 30,
+    .neverDropTypeRowCount = 2,
+    .neverDropTypeRows = {109, 117},  // the Golem, the Hork Spawn
+    .firstOwnLootBoss = 10,  // the Hork Demon, the Defiler, Na-Krul
+    .ownLootBossCount = 3,
+    .staffNeedsSpell = true,
 };
 
 // The row counts that v1.07 and v1.09 share, added to `p`.
@@ -75,6 +86,7 @@ constexpr VersionProfile kDiablo109Profile = withDiabloRows({
     .deepestLevel = 15,
     .levelSixteenRowCount = 3,
     .levelSixteenRows = {96, 108, 110},
+    .showsDropLocations = true,
 });
 
 }  // namespace

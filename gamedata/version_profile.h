@@ -13,6 +13,8 @@ constexpr int kMaxQuestBosses = 10;
 // The dungeon level whose monster types are fixed, and how many it holds.
 constexpr int kFixedTypesLevel = 16;
 constexpr int kLevelSixteenRows = 3;
+// The most monster rows that a release keeps from dropping as types.
+constexpr int kMaxNeverDropTypes = 2;
 
 // File offsets and row counts of one release's tables; all zero for an
 // unknown release.
@@ -55,6 +57,23 @@ struct VersionProfile {
   int deepestLevel = 0;
   int levelSixteenRowCount = 0;
   std::array<int, kLevelSixteenRows> levelSixteenRows{};
+
+  // Whether answers show where an item drops.
+  bool showsDropLocations = false;
+  // The monster level bonuses of nightmare and hell: fixed numbers of the
+  // release's code, or (fixedBonuses false) the bytes at the offsets above.
+  bool fixedBonuses = false;
+  int fixedNightmareBonus = 0;
+  int fixedHellBonus = 0;
+  // Monster rows that never drop items as monster types; bosses of them
+  // drop as any boss.
+  int neverDropTypeRowCount = 0;
+  std::array<int, kMaxNeverDropTypes> neverDropTypeRows{};
+  // Boss rows with fixed loot of their own, which drop nothing else.
+  int firstOwnLootBoss = 0;
+  int ownLootBossCount = 0;
+  // Whether every staff that monsters drop carries a spell.
+  bool staffNeedsSpell = false;
 };
 
 // Returns the profile of `version` (1, 7 or 9); for any other code a profile

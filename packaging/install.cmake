@@ -86,7 +86,8 @@ Both read the game's data tables straight out of its executable, as a plain
 data file, and never talk to the running game.
 zolt, the item checker, tells whether the game can generate an item of a
 given name and, if not, why, with the quality levels of its parts and, for
-v1.09, where and on which difficulty it can drop.
+v1.09 and Hellfire 1.01, where, from which monsters and on which difficulty
+it can drop.
 gorvu, the table dumper, writes the game's affixes, base items, unique
 items, monsters and unique monsters into five fixed-width text reports.")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -260,7 +260,7 @@ TEST_F(DropRulesTest, Line9Switch) {
 
 // With line 6 off the screen shows no location section, yet the log gets
 // the whole of it, lists included; v1.07 names no droppers.
-TEST_F(DropRulesTest, ListsGoToTheLogAndOnlyUnderV109) {
+TEST_F(DropRulesTest, ListsGoToTheLogAndNotUnderV107) {
   configure(configWith("Location = 0\r\n", kLine9On));
   ProgramResult r = zolt("Colossus Heart\n", {"-f"});
   const std::string location =
@@ -278,7 +278,8 @@ TEST_F(DropRulesTest, ListsGoToTheLogAndOnlyUnderV109) {
   configure(v107);
   r = zolt("Colossus Heart\n");
   EXPECT_NE(std::string::npos,
-            r.output.find("\nLocation information only available for v1.09\n"
+            r.output.find("\nLocation information only available for v1.09 "
+                          "and Hellfire 1.01\n"
                           "\nWhat is the item"))
       << r.output;
 }

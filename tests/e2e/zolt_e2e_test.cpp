@@ -82,10 +82,19 @@ TEST_F(ZoltTest, AnswersAValidItem) {
   EXPECT_EQ(std::vector<std::string>({"game.exe", "zolt.cfg"}), filesIn(run_));
 }
 
-TEST_F(ZoltTest, OtherVersionsHaveNoLocation) {
-  const struct { const char* line; GameVersion version; const char* banner; } cases[] = {
-      {"1.07", kDiablo107, "Configured for Diablo v1.07 (and mods)\n"},
-      {"1.01", kHellfire101, "Configured for Diablo Hellfire 1.01 (and mods)\n"},
+// v1.07 shows no drop location; Hellfire places and equips its monsters as
+// v1.09 does, here to the same answer.
+TEST_F(ZoltTest, LocationsUnderEachRelease) {
+  const struct {
+    const char* line;
+    GameVersion version;
+    const char* banner;
+    std::string location;
+  } cases[] = {
+      {"1.07", kDiablo107, "Configured for Diablo v1.07 (and mods)\n",
+       "\nLocation information only available for v1.09 and Hellfire 1.01\n"},
+      {"1.01", kHellfire101,
+       "Configured for Diablo Hellfire 1.01 (and mods)\n", kHawkLocation},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(writeGameFile(file("game.exe"), checkerWorld(c.version)));
@@ -93,9 +102,7 @@ TEST_F(ZoltTest, OtherVersionsHaveNoLocation) {
     ProgramResult r = zolt("Keen Reed Flail of the Hawk\nexit\n");
     EXPECT_EQ(0, r.status) << c.line;
     EXPECT_EQ(kBanner + c.banner + loading("game.exe", c.version) + kPrompt +
-                  kHawkResults + kHawkInfo +
-                  "\nLocation information only available for v1.09\n" +
-                  kPrompt + kFarewell,
+                  kHawkResults + kHawkInfo + c.location + kPrompt + kFarewell,
               r.output)
         << c.line;
   }
