@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "tests/test_files.h"
 
 namespace {
@@ -87,8 +89,9 @@ TEST(ConfigTest, SwitchIsOffOnlyForZeroBeforeTheLineEnd) {
   }
 }
 
-// Lines 7 (shown names) and 8 (suggestions) follow the same rule.
-TEST(ConfigTest, LinesSevenAndEightAreOnOnlyForOne) {
+// Lines 7 (shown names), 8 (suggestions), 9 (droppers) and 10 (sources)
+// follow the same rule, each on its own line.
+TEST(ConfigTest, LinesSevenToTenAreOnOnlyForOne) {
   const std::string six = "V\r\n1.09\r\nP\r\ng.exe\r\nI=1\r\nL=1\r\n";
   const struct { std::string line; bool on; } cases[] = {
       {"", false},  // no such line
@@ -101,17 +104,22 @@ TEST(ConfigTest, LinesSevenAndEightAreOnOnlyForOne) {
       {"Match = 2\r\n", false},
       {"\r\n", false},
   };
+  auto switches = [](const Config& c) {
+    return std::array<bool, 4>{c.matchShownNames, c.suggestNames,
+                               c.nameDroppers, c.nameSources};
+  };
   for (const auto& c : cases) {
-    const Config seventh = parse(six + c.line);
-    EXPECT_EQ(c.on, seventh.matchShownNames) << c.line;
-    EXPECT_FALSE(seventh.suggestNames) << c.line;
-    const Config eighth = parse(six + "M = 0\r\n" + c.line);
-    EXPECT_FALSE(eighth.matchShownNames) << c.line;
-    EXPECT_EQ(c.on, eighth.suggestNames) << c.line;
+    for (std::size_t line = 0; line < 4; ++line) {
+      std::string before;
+      for (std::size_t i = 0; i < line; ++i) before += "S = 0\r\n";
+      std::array<bool, 4> want{};
+      want[line] = c.on;
+      EXPECT_EQ(want, switches(parse(six + before + c.line)))
+          << "line " << line + 7 << ": " << c.line;
+    }
   }
-  const Config dumper = parse(six + "1\r\n1\r\n", kDumperConfigLines);
-  EXPECT_FALSE(dumper.matchShownNames);
-  EXPECT_FALSE(dumper.suggestNames);
+  const Config dumper = parse(six + "1\r\n1\r\n1\r\n1\r\n", kDumperConfigLines);
+  EXPECT_EQ((std::array<bool, 4>{}), switches(dumper));
 }
 
 TEST(ConfigTest, LongLinesAreReadInPiecesOf127) {
