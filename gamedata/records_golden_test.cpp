@@ -246,6 +246,30 @@ TEST(RecordsGoldenTest, QuestBossLevelsOfV109Only) {
   EXPECT_EQ(0, selectVersionProfile(kHellfire101).questBossRows);
 }
 
+TEST(RecordsGoldenTest, ItemSourceConstantsOfV109Only) {
+  const VersionProfile v109 = selectVersionProfile(kDiablo109);
+  ASSERT_TRUE(v109.hasItemSources);
+  const ItemSourceConstants& c = v109.itemSources;
+  EXPECT_EQ(140000, c.shopValueCap);
+  EXPECT_EQ(90000, c.wirtValueCap);
+  const int levels[] = {c.firstChestLevel,     c.lastChestLevel,
+                        c.firstShopLevel,      c.lastShopLevel,
+                        c.firstPremiumLevel,   c.lastPremiumLevel,
+                        c.firstCharacterLevel, c.lastCharacterLevel};
+  const int expected[] = {1, 15, 6, 16, 1, 30, 1, 50};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(expected[i], levels[i]) << i;
+  EXPECT_EQ((std::array<int, 6>{-1, -1, 0, 0, 1, 2}), c.premiumSlotOffsets);
+  EXPECT_EQ(2, c.firstQuestUnique);
+  EXPECT_EQ("The Magic Rock", c.questNames[0]);
+  EXPECT_EQ("Anvil of Fury", c.questNames[6]);
+  EXPECT_FALSE(selectVersionProfile(kDiablo107).hasItemSources);
+  EXPECT_FALSE(selectVersionProfile(kHellfire101).hasItemSources);
+  for (GameVersion v : {kHellfire101, kDiablo107, kDiablo109}) {
+    EXPECT_EQ(15, selectVersionProfile(v).affixRoll.chargesPower) << static_cast<int>(v);
+    EXPECT_EQ(0x11, selectVersionProfile(v).affixRoll.goodAndEvil) << static_cast<int>(v);
+  }
+}
+
 TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {
   struct Expected {
     GameVersion version;
