@@ -7,7 +7,8 @@
 // (one command) gives the instructions of findItemSources over all of them (divide by the
 // count printed); --toggle-collect='appendItemSourceLines*' those of the
 // lines. With three numbers (base row, prefix row, suffix row; -1 none, a
-// suffix of 200 + n is spell n) it answers that one item alone.
+// suffix of 200 + n is spell n), or "unique" and a row, it answers that one
+// item alone and prints its lines.
 //
 // It prints the number of items and the heap allocations made while
 // answering them, which should be 0.
@@ -82,7 +83,13 @@ int main(int argc, char** argv) {
   const SourceIndex index = buildSourceIndex(tables, profile);
 
   std::vector<ParsedItem> items;
-  if (argc == 4) {
+  const bool one = argc == 4 || argc == 3;
+  if (argc == 3 && std::string(argv[1]) == "unique") {
+    ParsedItem item;
+    item.baseIndex = std::atoi(argv[2]);
+    item.isUnique = true;
+    items.push_back(item);
+  } else if (argc == 4) {
     ParsedItem item;
     item.baseIndex = std::atoi(argv[1]);
     item.prefixIndex = std::atoi(argv[2]);
@@ -105,6 +112,6 @@ int main(int argc, char** argv) {
   const long made = allocations - before;
   std::printf("%zu items, %zu bytes of lines, %ld allocations\n",
               items.size(), written, made);
-  if (argc == 4) std::fputs(lines.c_str(), stdout);
+  if (one) std::fputs(lines.c_str(), stdout);
   return 0;
 }
