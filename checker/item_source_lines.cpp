@@ -49,10 +49,10 @@ void appendLevelSet(LevelSet levels, std::string* out) {
   const bool one = (levels & (levels - 1)) == 0;
   out->append(one ? "level " : "levels ");
   bool first = true;
-  for (int level = 0; level < 64; ++level) {
+  for (int level = 0; level <= kLastSetLevel; ++level) {
     if ((levels >> level & 1) == 0) continue;
     int last = level;
-    while (last < 63 && (levels >> (last + 1) & 1) != 0) ++last;
+    while (last < kLastSetLevel && (levels >> (last + 1) & 1) != 0) ++last;
     if (!first) out->append(", ");
     first = false;
     appendInt(out, level);

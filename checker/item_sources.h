@@ -30,8 +30,9 @@
 #include "checker/tables.h"
 #include "gamedata/version_profile.h"
 
-// Levels 0 to 63, one bit each.
+// Levels 0 to kLastSetLevel, one bit each.
 using LevelSet = uint64_t;
+constexpr int kLastSetLevel = 63;
 
 // A shop's earliest shop level for an item.
 struct ShopStart {
@@ -80,7 +81,7 @@ struct SourceIndex {
   // Per unique row, the lowest qlvl of a findable base row with its item id.
   std::vector<int> uniqueBaseQlvl;
   // By premium level: the character levels whose slots offer that level.
-  std::array<LevelSet, 64> premiumCharacterLevels{};
+  std::array<LevelSet, kLastSetLevel + 1> premiumCharacterLevels{};
 };
 
 // Builds the index of `tables` under `profile`; the affix roll's counts for
