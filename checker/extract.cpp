@@ -43,6 +43,12 @@ AffixEntry affixEntryOf(const AffixRecord& record) {
                  ItemClass::kShield);
   entry.comboGroup = record.comboGroup;
   entry.cursed = record.notCursed == 0;
+  entry.power = record.power;
+  entry.param1 = record.param1;
+  entry.param2 = record.param2;
+  entry.minValue = record.minValue;
+  entry.maxValue = record.maxValue;
+  entry.multiplier = record.multiplier;
   return entry;
 }
 
@@ -90,6 +96,7 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  entry.shortName = lowered(record.shortName);
                  entry.findable = record.findable != 0;
                  entry.itemId = record.itemId;
+                 entry.cost = record.cost;
                  return entry;
                });
   extractTable(progress, "\nextracting unique item data: ",
@@ -118,7 +125,9 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
   extractTable(progress, "\nextracting spell data: ", layout.spells,
                &tables->spells, [&](int row) {
                  SpellRecord record = readSpellRecord(reader, layout, row);
-                 return SpellEntry{lowered(record.name), record.staffQlvl};
+                 return SpellEntry{lowered(record.name), record.staffQlvl,
+                                   record.fewestCharges, record.mostCharges,
+                                   record.costPerCharge};
                });
   if (profile.fixedBonuses) {
     tables->nightmareBonus = profile.fixedNightmareBonus;

@@ -1,6 +1,8 @@
 // extract_test.cpp: what the checker keeps of each table, and its progress.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "checker/extract.h"
 #include "checker/tables.h"
 #include "tests/checker_world.h"
@@ -8,8 +10,10 @@
 
 TEST(ExtractTest, EntriesFollowTheirRecords) {
   GameFileRows rows = checkerWorld(kHellfire101);
-  rows.prefixes.push_back({"Odd", 3, 0x11, 0x12, 0x01, 9, 0});
-  rows.items.push_back({"Crooked Thing", 11, 4, 0, "", 77});
+  rows.prefixes.push_back(
+      {"Odd", 3, 0x11, 0x12, 0x01, 9, 0, 15, -4, 7, 300, -900, INT32_MIN});
+  rows.items.push_back({"Crooked Thing", 11, 4, 0, "", 77, -1250});
+  rows.spells.push_back({"Odd Bolt", 6, 12, -40, INT32_MAX});
   rows.uniqueItems[1].itemId = 77;
   rows.monsters.push_back({"Old One", 255, 7, 0});
   rows.monsters.push_back({"Pale One", 6, 8, 1, 30, 0x8123});
@@ -21,6 +25,12 @@ TEST(ExtractTest, EntriesFollowTheirRecords) {
   EXPECT_EQ(3, odd.qlvl);
   EXPECT_EQ(9, odd.comboGroup);
   EXPECT_TRUE(odd.cursed);
+  EXPECT_EQ(15, odd.power);
+  EXPECT_EQ(-4, odd.param1);
+  EXPECT_EQ(7, odd.param2);
+  EXPECT_EQ(300, odd.minValue);
+  EXPECT_EQ(-900, odd.maxValue);
+  EXPECT_EQ(INT32_MIN, odd.multiplier);
   EXPECT_FALSE(t.prefixes[0].cursed);
   // 0x11: bow and jewelry; 0x12: nothing; 0x01: shield.
   EXPECT_EQ(classFitBit(ItemClass::kBow) | classFitBit(ItemClass::kJewelry) |
@@ -34,6 +44,13 @@ TEST(ExtractTest, EntriesFollowTheirRecords) {
   EXPECT_FALSE(t.baseItems[8].findable);
   EXPECT_TRUE(t.baseItems[0].findable);
   EXPECT_EQ(77, t.baseItems[8].itemId);
+  EXPECT_EQ(-1250, t.baseItems[8].cost);
+  EXPECT_EQ(0, t.baseItems[0].cost);
+  const SpellEntry& oddBolt = t.spells[3];
+  EXPECT_EQ(6, oddBolt.staffQlvl);
+  EXPECT_EQ(12, oddBolt.fewestCharges);
+  EXPECT_EQ(-40, oddBolt.mostCharges);
+  EXPECT_EQ(INT32_MAX, oddBolt.costPerCharge);
   EXPECT_EQ(30, t.uniqueItems[0].qlvl);
   EXPECT_EQ(77, t.uniqueItems[1].itemId);
 

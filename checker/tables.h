@@ -28,6 +28,14 @@ struct AffixEntry {
   int comboGroup = 0;
   OccursMask occursMask = 0;
   bool cursed = false;  // bosses never drop it
+  // What the shops' prices and the window roll read (records.h); the
+  // comboGroup byte is also the good/evil byte.
+  int32_t power = 0;
+  int32_t param1 = 0;
+  int32_t param2 = 0;
+  int32_t minValue = 0;
+  int32_t maxValue = 0;
+  int32_t multiplier = 0;
 };
 
 struct BaseItemEntry {
@@ -37,6 +45,7 @@ struct BaseItemEntry {
   std::string shortName;  // shown where the full name is too wide
   bool findable = true;   // monsters can drop it
   int itemId = 0;         // the unique items made on it share it
+  int32_t cost = 0;       // the price of the plain item, as read
 };
 
 struct UniqueItemEntry {
@@ -65,6 +74,9 @@ struct BossEntry {
 struct SpellEntry {
   std::string name;
   int staffQlvl = 0;  // qlvl of a staff that carries the spell
+  int32_t fewestCharges = 0;  // a staff of the spell gets these charges...
+  int32_t mostCharges = 0;
+  int32_t costPerCharge = 0;  // ...each adding a fifth of this to its price
 };
 
 // The staff level of a spell that occurs on no item.

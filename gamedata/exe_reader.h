@@ -88,6 +88,12 @@ inline uint32_t readUint32At(GameExeReader& reader, int64_t offset) {
   return readUint32AtOtherWindow(reader, offset);
 }
 
+// Returns the little-endian signed (two's complement) 32-bit value at
+// `offset`; bytes outside the file count as 0.
+inline int32_t readInt32At(GameExeReader& reader, int64_t offset) {
+  return static_cast<int32_t>(readUint32At(reader, offset));
+}
+
 // Returns the file offset a stored pointer refers to: pointer - delta,
 // without 32-bit wrap-around, so a stray pointer gives a negative offset.
 int64_t toFileOffset(const GameExeReader& reader, uint32_t storedPointer);

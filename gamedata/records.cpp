@@ -11,12 +11,18 @@ namespace {
 
 namespace affix {
 constexpr int64_t kNamePointer = 0;        // 4 bytes
+constexpr int64_t kPower = 4;              // 4 bytes, signed
+constexpr int64_t kParam1 = 8;             // 4 bytes, signed
+constexpr int64_t kParam2 = 12;            // 4 bytes, signed
 constexpr int64_t kQlvl = 16;              // 1 byte
 constexpr int64_t kOccursBowJewelry = 20;  // 1 byte
 constexpr int64_t kOccursWeaponStaff = 21; // 1 byte
 constexpr int64_t kOccursArmorShield = 22; // 1 byte
-constexpr int64_t kComboGroup = 24;        // 1 byte
+constexpr int64_t kComboGroup = 24;        // 1 byte; also good/evil
 constexpr int64_t kNotCursed = 32;         // 1 byte
+constexpr int64_t kMinValue = 36;          // 4 bytes, signed
+constexpr int64_t kMaxValue = 40;          // 4 bytes, signed
+constexpr int64_t kMultiplier = 44;        // 4 bytes, signed
 }  // namespace affix
 
 namespace item {
@@ -26,6 +32,7 @@ constexpr int64_t kItemId = 13;            // 1 byte
 constexpr int64_t kNamePointer = 16;       // 4 bytes
 constexpr int64_t kShortNamePointer = 20;  // 4 bytes
 constexpr int64_t kQlvl = 24;              // 1 byte
+constexpr int64_t kCost = 68;              // 4 bytes, signed
 }  // namespace item
 
 namespace unique_item {
@@ -52,6 +59,9 @@ constexpr int64_t kMinDamage = 18;   // 1 byte
 namespace spell {
 constexpr int64_t kNamePointer = 4;  // 4 bytes
 constexpr int64_t kStaffQlvl = 16;   // 1 byte
+constexpr int64_t kFewestCharges = 40;  // 4 bytes, signed
+constexpr int64_t kMostCharges = 44;    // 4 bytes, signed
+constexpr int64_t kCostPerCharge = 52;  // 4 bytes, signed
 }  // namespace spell
 
 // The availability entry of any monster type number, also one beyond the
@@ -73,6 +83,12 @@ AffixRecord readAffixRecord(GameExeReader& reader, const TableSpan& table,
   record.occursArmorShield = readByteAt(reader, r + affix::kOccursArmorShield);
   record.comboGroup = readByteAt(reader, r + affix::kComboGroup);
   record.notCursed = readByteAt(reader, r + affix::kNotCursed);
+  record.power = readInt32At(reader, r + affix::kPower);
+  record.param1 = readInt32At(reader, r + affix::kParam1);
+  record.param2 = readInt32At(reader, r + affix::kParam2);
+  record.minValue = readInt32At(reader, r + affix::kMinValue);
+  record.maxValue = readInt32At(reader, r + affix::kMaxValue);
+  record.multiplier = readInt32At(reader, r + affix::kMultiplier);
   return record;
 }
 
@@ -86,6 +102,7 @@ ItemRecord readItemRecord(GameExeReader& reader, const TableSpan& table,
   record.findable = readByteAt(reader, r + item::kFindable);
   record.shortName = readNameAt(reader, r + item::kShortNamePointer);
   record.itemId = readByteAt(reader, r + item::kItemId);
+  record.cost = readInt32At(reader, r + item::kCost);
   return record;
 }
 
@@ -131,6 +148,9 @@ SpellRecord readSpellRecord(GameExeReader& reader, const TableLayout& layout,
   SpellRecord record;
   record.name = readNameAt(reader, r + spell::kNamePointer);
   record.staffQlvl = readByteAt(reader, r + spell::kStaffQlvl);
+  record.fewestCharges = readInt32At(reader, r + spell::kFewestCharges);
+  record.mostCharges = readInt32At(reader, r + spell::kMostCharges);
+  record.costPerCharge = readInt32At(reader, r + spell::kCostPerCharge);
   return record;
 }
 
@@ -152,6 +172,10 @@ void putUint32(std::string& bytes, int64_t offset, uint32_t value) {
   }
 }
 
+void putInt32(std::string& bytes, int64_t offset, int32_t value) {
+  putUint32(bytes, offset, static_cast<uint32_t>(value));
+}
+
 void storeAffixRecord(std::string& bytes, const TableSpan& table, int row,
                       const AffixRecord& record, uint32_t namePointer) {
   const int64_t r = table.recordAt(row);
@@ -162,6 +186,12 @@ void storeAffixRecord(std::string& bytes, const TableSpan& table, int row,
   putByte(bytes, r + affix::kOccursArmorShield, record.occursArmorShield);
   putByte(bytes, r + affix::kComboGroup, record.comboGroup);
   putByte(bytes, r + affix::kNotCursed, record.notCursed);
+  putInt32(bytes, r + affix::kPower, record.power);
+  putInt32(bytes, r + affix::kParam1, record.param1);
+  putInt32(bytes, r + affix::kParam2, record.param2);
+  putInt32(bytes, r + affix::kMinValue, record.minValue);
+  putInt32(bytes, r + affix::kMaxValue, record.maxValue);
+  putInt32(bytes, r + affix::kMultiplier, record.multiplier);
 }
 
 void storeItemRecord(std::string& bytes, const TableSpan& table, int row,
@@ -174,6 +204,7 @@ void storeItemRecord(std::string& bytes, const TableSpan& table, int row,
   putUint32(bytes, r + item::kShortNamePointer, shortNamePointer);
   putByte(bytes, r + item::kQlvl, record.qlvl);
   putByte(bytes, r + item::kItemId, record.itemId);
+  putInt32(bytes, r + item::kCost, record.cost);
 }
 
 void storeUniqueItemRecord(std::string& bytes, const TableLayout& layout,
@@ -216,6 +247,9 @@ void storeSpellRecord(std::string& bytes, const TableLayout& layout, int row,
   const int64_t r = layout.spells.recordAt(row);
   putUint32(bytes, r + spell::kNamePointer, namePointer);
   putByte(bytes, r + spell::kStaffQlvl, record.staffQlvl);
+  putInt32(bytes, r + spell::kFewestCharges, record.fewestCharges);
+  putInt32(bytes, r + spell::kMostCharges, record.mostCharges);
+  putInt32(bytes, r + spell::kCostPerCharge, record.costPerCharge);
 }
 
 ItemClass itemClassOf(int itemType) {

@@ -39,8 +39,15 @@ struct AffixRecord {
   int occursBowJewelry = 0;   // 0x10 bow, 0x01 jewelry
   int occursWeaponStaff = 0;  // 0x10 weapon, 0x01 staff
   int occursArmorShield = 0;  // 0x10 armor, 0x01 shield
-  int comboGroup = 0;
-  int notCursed = 1;  // 0 = a cursed affix
+  int comboGroup = 0;  // also the good/evil byte: 0x10 good, 0x01 evil
+  int notCursed = 1;   // 0 = a cursed affix
+  // The 4-byte signed fields of the effect and its price.
+  int32_t power = 0;  // the kind of effect (one kind adds staff charges)
+  int32_t param1 = 0;
+  int32_t param2 = 0;  // the effect rolls from param1 to param2
+  int32_t minValue = 0;  // the price the effect adds, from min to max
+  int32_t maxValue = 0;
+  int32_t multiplier = 0;  // how many times the base's cost it adds
 };
 
 // A base item type.
@@ -52,6 +59,7 @@ struct ItemRecord {
   // The shorter name the game shows when the full one is too wide.
   std::string shortName{};
   int itemId = 0;  // the unique items made on this base share it
+  int32_t cost = 0;  // 4 bytes, signed: the price of the plain item
 };
 
 struct UniqueItemRecord {
@@ -89,6 +97,11 @@ struct UniqueMonsterRecord {
 struct SpellRecord {
   std::string name;
   int staffQlvl = 0;  // qlvl of a staff that carries the spell; 255 = none
+  // 4 bytes each, signed: the charges a staff of the spell is made with,
+  // and what each charge adds to its price (a fifth of it).
+  int32_t fewestCharges = 0;
+  int32_t mostCharges = 0;
+  int32_t costPerCharge = 0;
 };
 
 // Record sizes in bytes: the strides of the tables.
@@ -146,6 +159,8 @@ void storeSpellRecord(std::string& bytes, const TableLayout& layout, int row,
 void putByte(std::string& bytes, int64_t offset, int value);
 // Stores `value` little-endian at `offset`, growing `bytes` as needed.
 void putUint32(std::string& bytes, int64_t offset, uint32_t value);
+// Stores `value` as 4 bytes, little-endian two's complement.
+void putInt32(std::string& bytes, int64_t offset, int32_t value);
 
 // The class of a base item: the game's item type byte, grouped.
 enum class ItemClass : int {

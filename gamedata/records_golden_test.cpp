@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-
+#include <cstdint>
 #include <string>
 
 #include "gamedata/records.h"
@@ -18,6 +18,13 @@ struct HandMadeFile {
   std::string bytes = std::string(4096, '\0');
   void byte(int offset, int value) {
     bytes[static_cast<std::size_t>(offset)] = static_cast<char>(value);
+  }
+  // Four bytes, lowest first.
+  void bytes4(int offset, int b0, int b1, int b2, int b3) {
+    byte(offset, b0);
+    byte(offset + 1, b1);
+    byte(offset + 2, b2);
+    byte(offset + 3, b3);
   }
   // A pointer at `offset` to `name`, stored at `nameOffset`.
   void name(int offset, int nameOffset, const std::string& name) {
@@ -56,9 +63,16 @@ TableLayout handMadeLayout() {
 
 TEST(RecordsGoldenTest, FieldOffsets) {
   HandMadeFile f;
-  // Affix record at 100: name at 0, qlvl 16, occurs 20-22, combo 24,
-  // notCursed 32.
+  // Affix record at 100: name at 0, power 4, param1 8, param2 12, qlvl 16,
+  // occurs 20-22, combo (good/evil) 24, notCursed 32, min value 36, max
+  // value 40, multiplier 44; the 4-byte fields signed.
   f.name(100, 3000, "Golden Prefix");
+  f.bytes4(104, 15, 0, 0, 0);
+  f.bytes4(108, 0x01, 0x02, 0x03, 0x04);
+  f.bytes4(112, 0xFE, 0xFF, 0xFF, 0xFF);
+  f.bytes4(136, 0x00, 0x00, 0x00, 0x80);
+  f.bytes4(140, 0xFF, 0xFF, 0xFF, 0x7F);
+  f.bytes4(144, 0xFD, 0xFF, 0xFF, 0xFF);
   f.byte(116, 17);
   f.byte(120, 0x10);
   f.byte(121, 0x01);
@@ -66,13 +80,14 @@ TEST(RecordsGoldenTest, FieldOffsets) {
   f.byte(124, 0x1b);
   f.byte(132, 0);
   // Item record at 200: findable 0, type 12, itemId 13, name 16, short name
-  // 20, qlvl 24.
+  // 20, qlvl 24, cost 68 (4 bytes, signed).
   f.byte(200, 2);
   f.byte(212, 9);
   f.byte(213, 57);
   f.name(216, 3100, "Golden Plate Mail");
   f.name(220, 3200, "Plate");
   f.byte(224, 44);
+  f.bytes4(268, 0xE0, 0x22, 0x02, 0x00);
   // Unique item record at 300: name 0, itemId 4, qlvl 5.
   f.name(300, 3300, "Golden Crown");
   f.byte(304, 58);
@@ -90,9 +105,13 @@ TEST(RecordsGoldenTest, FieldOffsets) {
   f.name(604, 3500, "Golden Abbot");
   f.byte(612, 14);
   f.byte(618, 42);
-  // Spell record at 700: name 4, staff qlvl 16.
+  // Spell record at 700: name 4, staff qlvl 16, fewest charges 40, most
+  // charges 44, cost per charge 52 (4 bytes each, signed).
   f.name(704, 3600, "Golden Bolt");
   f.byte(716, 255);
+  f.bytes4(740, 40, 0, 0, 0);
+  f.bytes4(744, 0xB0, 0xFF, 0xFF, 0xFF);
+  f.bytes4(752, 0x2C, 0x01, 0x00, 0x00);
   // Availability entries of 4 bytes from 900: entry 3 at 912.
   f.byte(912, 5);
   OpenedFile file(f.bytes);
@@ -107,6 +126,12 @@ TEST(RecordsGoldenTest, FieldOffsets) {
   EXPECT_EQ(0x11, affix.occursArmorShield);
   EXPECT_EQ(0x1b, affix.comboGroup);
   EXPECT_EQ(0, affix.notCursed);
+  EXPECT_EQ(15, affix.power);
+  EXPECT_EQ(0x04030201, affix.param1);
+  EXPECT_EQ(-2, affix.param2);
+  EXPECT_EQ(INT32_MIN, affix.minValue);
+  EXPECT_EQ(INT32_MAX, affix.maxValue);
+  EXPECT_EQ(-3, affix.multiplier);
 
   ItemRecord item = readItemRecord(r, t.dumperItems, 1);
   EXPECT_EQ(2, item.findable);
@@ -115,6 +140,7 @@ TEST(RecordsGoldenTest, FieldOffsets) {
   EXPECT_EQ("Plate", item.shortName);
   EXPECT_EQ(44, item.qlvl);
   EXPECT_EQ(57, item.itemId);
+  EXPECT_EQ(140000, item.cost);
 
   UniqueItemRecord unique = readUniqueItemRecord(r, t, 1);
   EXPECT_EQ("Golden Crown", unique.name);
@@ -138,22 +164,37 @@ TEST(RecordsGoldenTest, FieldOffsets) {
   SpellRecord spell = readSpellRecord(r, t, 1);
   EXPECT_EQ("Golden Bolt", spell.name);
   EXPECT_EQ(255, spell.staffQlvl);
+  EXPECT_EQ(40, spell.fewestCharges);
+  EXPECT_EQ(-80, spell.mostCharges);
+  EXPECT_EQ(300, spell.costPerCharge);
 }
 
 TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
   std::string stored(4096, '\0');
   const TableLayout t = handMadeLayout();
-  storeAffixRecord(stored, t.prefixes, 1, {"", 17, 0x10, 0x01, 0x11, 0x1b, 0},
+  storeAffixRecord(stored, t.prefixes, 1,
+                   {"", 17, 0x10, 0x01, 0x11, 0x1b, 0, 15, 0x04030201, -2,
+                    INT32_MIN, INT32_MAX, -3},
                    0x402200u + 3000);
-  storeItemRecord(stored, t.dumperItems, 1, {"", 9, 44, 2, "", 57},
+  storeItemRecord(stored, t.dumperItems, 1, {"", 9, 44, 2, "", 57, 140000},
                   0x402200u + 3100, 0x402200u + 3200);
   storeUniqueItemRecord(stored, t, 1, {"", 61, 58}, 0x402200u + 3300);
   storeMonsterRecord(stored, t, 3, {"", 7, 33, 5, 19, 0x8005},
                      0x402200u + 3400);
   storeUniqueMonsterRecord(stored, t, 1, {"", 111, 14, 42}, 0x402200u + 3500);
-  storeSpellRecord(stored, t, 1, {"", 255}, 0x402200u + 3600);
+  storeSpellRecord(stored, t, 1, {"", 255, 40, -80, 300}, 0x402200u + 3600);
 
   HandMadeFile f;
+  f.bytes4(104, 15, 0, 0, 0);
+  f.bytes4(108, 0x01, 0x02, 0x03, 0x04);
+  f.bytes4(112, 0xFE, 0xFF, 0xFF, 0xFF);
+  f.bytes4(136, 0x00, 0x00, 0x00, 0x80);
+  f.bytes4(140, 0xFF, 0xFF, 0xFF, 0x7F);
+  f.bytes4(144, 0xFD, 0xFF, 0xFF, 0xFF);
+  f.bytes4(268, 0xE0, 0x22, 0x02, 0x00);
+  f.bytes4(740, 40, 0, 0, 0);
+  f.bytes4(744, 0xB0, 0xFF, 0xFF, 0xFF);
+  f.bytes4(752, 0x2C, 0x01, 0x00, 0x00);
   f.byte(116, 17);
   f.byte(120, 0x10);
   f.byte(121, 0x01);
@@ -230,6 +271,30 @@ TEST(RecordsGoldenTest, DropConstantsOfV109AndHellfire) {
   EXPECT_FALSE(v107.showsDropLocations);
   EXPECT_EQ(0, v107.questBossRows);
   EXPECT_EQ(0, v107.deepestLevel);
+}
+
+TEST(RecordsGoldenTest, ItemSourceConstantsOfV109Only) {
+  const VersionProfile v109 = selectVersionProfile(kDiablo109);
+  ASSERT_TRUE(v109.hasItemSources);
+  const ItemSourceConstants& c = v109.itemSources;
+  EXPECT_EQ(140000, c.shopValueCap);
+  EXPECT_EQ(90000, c.wirtValueCap);
+  const int levels[] = {c.firstChestLevel,     c.lastChestLevel,
+                        c.firstShopLevel,      c.lastShopLevel,
+                        c.firstPremiumLevel,   c.lastPremiumLevel,
+                        c.firstCharacterLevel, c.lastCharacterLevel};
+  const int expected[] = {1, 15, 6, 16, 1, 30, 1, 50};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(expected[i], levels[i]) << i;
+  EXPECT_EQ((std::array<int, 6>{-1, -1, 0, 0, 1, 2}), c.premiumSlotOffsets);
+  EXPECT_EQ(2, c.firstQuestUnique);
+  EXPECT_EQ("The Magic Rock", c.questNames[0]);
+  EXPECT_EQ("Anvil of Fury", c.questNames[6]);
+  EXPECT_FALSE(selectVersionProfile(kDiablo107).hasItemSources);
+  EXPECT_FALSE(selectVersionProfile(kHellfire101).hasItemSources);
+  for (GameVersion v : {kHellfire101, kDiablo107, kDiablo109}) {
+    EXPECT_EQ(15, selectVersionProfile(v).affixRoll.chargesPower) << static_cast<int>(v);
+    EXPECT_EQ(0x11, selectVersionProfile(v).affixRoll.goodAndEvil) << static_cast<int>(v);
+  }
 }
 
 TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {

@@ -4,6 +4,10 @@
 
 namespace {
 
+// The same in every release.
+constexpr AffixRollConstants kAffixRoll = {.chargesPower = 15,
+                                           .goodAndEvil = 0x11};
+
 constexpr VersionProfile kHellfire101Profile = {
     .prefixTableOffset = 0x8A820,
     .itemTableOffset = 0xA05C8,
@@ -39,6 +43,7 @@ constexpr VersionProfile kHellfire101Profile = {
     .firstOwnLootBoss = 10,  // the Hork Demon, the Defiler, Na-Krul
     .ownLootBossCount = 3,
     .staffNeedsSpell = true,
+    .affixRoll = kAffixRoll,
 };
 
 // The row counts that v1.07 and v1.09 share, added to `p`.
@@ -67,7 +72,26 @@ constexpr VersionProfile kDiablo107Profile = withDiabloRows({
     .imageBaseDelta = 0x402200,
     .nightmareBonusOffset = 0,
     .hellBonusOffset = 0,
+    .affixRoll = kAffixRoll,
 });
+
+constexpr ItemSourceConstants kDiablo109ItemSources = {
+    .shopValueCap = 140000,
+    .wirtValueCap = 90000,
+    .firstChestLevel = 1,
+    .lastChestLevel = 15,
+    .firstShopLevel = 6,
+    .lastShopLevel = 16,
+    .firstPremiumLevel = 1,
+    .lastPremiumLevel = 30,
+    .premiumSlotOffsets = {-1, -1, 0, 0, 1, 2},
+    .firstCharacterLevel = 1,
+    .lastCharacterLevel = 50,
+    .firstQuestUnique = 2,
+    .questNames = {"The Magic Rock", "Halls of the Blind",
+                   "Poisoned Water Supply", "Ogden's Sign", "Lachdanan",
+                   "Valor", "Anvil of Fury"},
+};
 
 constexpr VersionProfile kDiablo109Profile = withDiabloRows({
     .prefixTableOffset = 0x79AA8,
@@ -87,6 +111,9 @@ constexpr VersionProfile kDiablo109Profile = withDiabloRows({
     .levelSixteenRowCount = 3,
     .levelSixteenRows = {96, 108, 110},
     .showsDropLocations = true,
+    .hasItemSources = true,
+    .itemSources = kDiablo109ItemSources,
+    .affixRoll = kAffixRoll,
 });
 
 }  // namespace

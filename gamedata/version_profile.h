@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "gamedata/config.h"
 
@@ -15,6 +16,38 @@ constexpr int kFixedTypesLevel = 16;
 constexpr int kLevelSixteenRows = 3;
 // The most monster rows that a release keeps from dropping as types.
 constexpr int kMaxNeverDropTypes = 2;
+
+// The unique item rows that quests give, at most.
+constexpr int kMaxQuestUniques = 7;
+
+// What the chests, the shops and the quests make items by, where the game
+// keeps it in its code rather than in a table.
+struct ItemSourceConstants {
+  int shopValueCap = 0;  // Griswold's basic and premium items, and Adria's
+  int wirtValueCap = 0;
+  int firstChestLevel = 0;  // dungeon levels; a chest's item level is twice
+  int lastChestLevel = 0;
+  int firstShopLevel = 0;  // of Griswold's basic stock and of Adria
+  int lastShopLevel = 0;
+  int firstPremiumLevel = 0;
+  int lastPremiumLevel = 0;
+  // A premium slot's level is the character level plus one of these,
+  // clamped to the premium levels.
+  std::array<int, 6> premiumSlotOffsets{};
+  int firstCharacterLevel = 0;
+  int lastCharacterLevel = 0;  // at most 63
+  // Unique rows firstQuestUnique on are given by the quests named here; an
+  // empty name ends the list.
+  int firstQuestUnique = 0;
+  std::array<std::string_view, kMaxQuestUniques> questNames{};
+};
+
+// The game's roll of a prefix and a suffix within a window of qlvls.
+struct AffixRollConstants {
+  int chargesPower = 0;  // the prefix power that gives a staff charges
+  int goodAndEvil = 0;   // a prefix's and a suffix's good/evil bytes or-ed
+                         // to this exclude each other
+};
 
 // File offsets and row counts of one release's tables; all zero for an
 // unknown release.
@@ -74,6 +107,11 @@ struct VersionProfile {
   int ownLootBossCount = 0;
   // Whether every staff that monsters drop carries a spell.
   bool staffNeedsSpell = false;
+
+  // Whether the release's chests, shops and quests are known.
+  bool hasItemSources = false;
+  ItemSourceConstants itemSources{};
+  AffixRollConstants affixRoll{};
 };
 
 // Returns the profile of `version` (1, 7 or 9); for any other code a profile

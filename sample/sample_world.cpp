@@ -14,6 +14,7 @@
 #include <string>
 
 #include "gamedata/version_profile.h"
+#include "sample/sample_prices.h"
 
 namespace {
 
@@ -206,5 +207,6 @@ GameFileRows sampleWorld() {
   fillTo(w.spells, rows.spellRows, [](int n) {
     return SpellRecord{generatedName(n + 2, "Hex"), n % 30};
   });
+  addPricesAndCharges(w);
   return w;
 }

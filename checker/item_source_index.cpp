@@ -1,0 +1,125 @@
+// item_source_index.cpp: what the sources of every item of one table need,
+// counted once after the extraction.
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "checker/item_sources.h"
+
+namespace {
+
+constexpr int kClasses = 7;    // ItemClass values 0 to 6
+constexpr int kMaxQlvl = 255;  // qlvls are single bytes
+constexpr int kNeverFound = 1 << 20;
+constexpr LevelSet kOneLevel = 1;
+
+bool occursOn(const AffixEntry& affix, ItemClass itemClass) {
+  return (affix.occursMask & classFitBit(itemClass)) != 0;
+}
+
+// The counts of the rows of `affixes` that `counts` accepts.
+template <typename Counts>
+QlvlCounts countBelow(const std::vector<AffixEntry>& affixes, Counts&& counts) {
+  QlvlCounts below{};
+  for (const AffixEntry& affix : affixes) {
+    if (affix.qlvl < 0 || affix.qlvl > kMaxQlvl || !counts(affix)) continue;
+    ++below[static_cast<std::size_t>(affix.qlvl + 1)];
+  }
+  for (std::size_t k = 1; k < below.size(); ++k) below[k] += below[k - 1];
+  return below;
+}
+
+// The lowest qlvl of a findable base row per item id, for the uniques.
+std::vector<int> uniqueBaseQlvlOf(const GameTables& tables) {
+  std::array<int, 256> byItemId;
+  byItemId.fill(kNeverFound);
+  for (const BaseItemEntry& base : tables.baseItems) {
+    if (!base.findable || base.itemId < 0 || base.itemId > 255) continue;
+    int& at = byItemId[static_cast<std::size_t>(base.itemId)];
+    at = std::min(at, base.qlvl);
+  }
+  std::vector<int> lowest;
+  for (const UniqueItemEntry& unique : tables.uniqueItems) {
+    const bool known = unique.itemId >= 0 && unique.itemId <= 255;
+    lowest.push_back(known ? byItemId[static_cast<std::size_t>(unique.itemId)]
+                           : kNeverFound);
+  }
+  return lowest;
+}
+
+// Fills the same-name lists of `index`: rows grouped by full name, each
+// group's findable rows in table order.
+void indexSameNames(const std::vector<BaseItemEntry>& bases,
+                    SourceIndex* index) {
+  std::vector<std::pair<std::string_view, int>> byName;
+  for (std::size_t row = 0; row < bases.size(); ++row) {
+    byName.emplace_back(bases[row].name, static_cast<int>(row));
+  }
+  std::sort(byName.begin(), byName.end());  // by name, then by row
+  index->sameName.assign(bases.size(), {0, 0});
+  for (std::size_t from = 0; from < byName.size();) {
+    std::size_t to = from;
+    const int first = static_cast<int>(index->sameNameRows.size());
+    for (; to < byName.size() && byName[to].first == byName[from].first; ++to) {
+      const int row = byName[to].second;
+      if (bases[static_cast<std::size_t>(row)].findable) {
+        index->sameNameRows.push_back(row);
+      }
+    }
+    const int last = static_cast<int>(index->sameNameRows.size());
+    for (; from < to; ++from) {
+      index->sameName[static_cast<std::size_t>(byName[from].second)] = {first,
+                                                                        last};
+    }
+  }
+}
+
+void indexPremiumLevels(const ItemSourceConstants& k, SourceIndex* index) {
+  const int lastCharacter = std::min(k.lastCharacterLevel, kLastSetLevel);
+  for (int c = std::max(k.firstCharacterLevel, 0); c <= lastCharacter; ++c) {
+    for (int offset : k.premiumSlotOffsets) {
+      const int p =
+          std::clamp(c + offset, k.firstPremiumLevel, k.lastPremiumLevel);
+      if (p < 0 || p > kLastSetLevel) continue;
+      index->premiumCharacterLevels[static_cast<std::size_t>(p)] |= kOneLevel
+                                                                    << c;
+    }
+  }
+}
+
+}  // namespace
+
+SourceIndex buildSourceIndex(const GameTables& tables,
+                             const VersionProfile& profile) {
+  SourceIndex index;
+  index.roll = profile.affixRoll;
+  for (int good = 0; good < 2; ++good) {
+    for (int slot = 0; slot < kClasses; ++slot) {
+      const auto c = static_cast<ItemClass>(slot);
+      const auto at = [&](auto& table) -> QlvlCounts& {
+        return table[static_cast<std::size_t>(good)]
+                    [static_cast<std::size_t>(slot)];
+      };
+      at(index.prefixesBelow) = countBelow(tables.prefixes, [&](const auto& a) {
+        const bool charges =
+            c == ItemClass::kStaff && a.power == profile.affixRoll.chargesPower;
+        return occursOn(a, c) && !(good && a.cursed) && !charges;
+      });
+      at(index.suffixesBelow) = countBelow(tables.suffixes, [&](const auto& a) {
+        return occursOn(a, c) && !(good && a.cursed) &&
+               a.comboGroup != profile.affixRoll.goodAndEvil;
+      });
+    }
+  }
+  index.goodStaffPrefixesBelow =
+      countBelow(tables.prefixes, [](const AffixEntry& a) {
+        return occursOn(a, ItemClass::kStaff) && !a.cursed;
+      });
+  if (!profile.hasItemSources) return index;
+  index.hasSources = true;
+  index.constants = profile.itemSources;
+  indexSameNames(tables.baseItems, &index);
+  index.uniqueBaseQlvl = uniqueBaseQlvlOf(tables);
+  indexPremiumLevels(index.constants, &index);
+  return index;
+}
