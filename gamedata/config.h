@@ -6,6 +6,7 @@
 // the shown-names switch and line 8 in the suggestion switch.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ using enum GameVersion;
 
 struct Config {
   GameVersion gameVersion = kUnknownVersion;
+  // Line 2 as read, without its line end, for the message after an unknown
+  // version; none when the file ends before line 2.
+  std::optional<std::string> versionLineText;
   std::string gameExePath;
   bool showItemInfo = true;  // checker only
   bool showLocation = true;  // checker only
