@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -138,9 +137,11 @@ TEST(DocumentsTest, ThePlayersReadmeShowsTheSampleAnswer) {
   // blanks, up to the next line that is not.
   std::string flowing;
   for (const std::string& line : linesOf(readme)) flowing += line + " ";
-  std::smatch typed;
-  ASSERT_TRUE(std::regex_search(
-      flowing, typed, std::regex("Type ([^.;]+?) and Enter; zolt +answers:")));
+  const std::size_t end = flowing.find(" and Enter; zolt answers:");
+  ASSERT_NE(std::string::npos, end);
+  const std::size_t start = flowing.rfind("Type ", end);
+  ASSERT_NE(std::string::npos, start);
+  const std::string typed = flowing.substr(start + 5, end - start - 5);
   std::string answer;
   bool inAnswer = false;
   for (const std::string& line : linesOf(readme)) {
@@ -160,8 +161,7 @@ TEST(DocumentsTest, ThePlayersReadmeShowsTheSampleAnswer) {
   TempDir dir;
   const fs::path run = dir.path / "sample";
   fs::copy(SAMPLE_DATA_DIR, run);
-  ProgramResult r =
-      runProgram(ZOLT_PROGRAM, {}, run, typed[1].str() + "\nexit\n");
+  ProgramResult r = runProgram(ZOLT_PROGRAM, {}, run, typed + "\nexit\n");
   EXPECT_EQ(0, r.status);
   EXPECT_NE(std::string::npos, r.output.find("ZOLT: " + answer))
       << "readme.txt:\n"
