@@ -56,6 +56,12 @@ void openAnswerLog(AnswerLog& log, const std::string& argument,
   log.enabled = true;
 }
 
+bool isLogOption(std::string_view argument) {
+  return equalsIgnoringCase(argument, "-f") ||
+         (argument.size() >= 3 &&
+          equalsIgnoringCase(argument.substr(0, 3), "-f:"));
+}
+
 void emptyAnswerLog(AnswerLog& log) {
   if (log.enabled) cutOutputFile(log.file, 0);
 }

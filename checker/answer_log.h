@@ -33,6 +33,10 @@ constexpr const char* kDefaultLogFile = "iteminfo.txt";
 void openAnswerLog(AnswerLog& log, const std::string& argument,
                    const Config& config, std::FILE* out);
 
+// True when `argument` is one of the log option's forms: "-f", or "-f:" and
+// a path (an empty one too), the letter in either case.
+bool isLogOption(std::string_view argument);
+
 // Empties the log that openAnswerLog opened, once the run goes on to its
 // answers. A device, which cannot be emptied, is left as it is.
 void emptyAnswerLog(AnswerLog& log);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "checker/argument_note.h"
 #include "checker/prompt_loop.h"
 #include "checker/startup.h"
 #include "gamedata/info_request.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
       status = 0;
       break;
     case InfoRequest::kNone: {
+      printText(stderr, zoltArgumentNote(args));
       // Lives until the program ends and is never destroyed: the system
       // takes its memory back at once, where freeing every table entry and
       // name one by one is work that nobody waits for.

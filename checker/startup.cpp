@@ -4,6 +4,7 @@
 #include "checker/extract.h"
 #include "checker/table_check.h"
 #include "checker/texts.h"
+#include "gamedata/config_hints.h"
 #include "gamedata/text_file.h"
 
 namespace {
@@ -28,6 +29,7 @@ void loadGameTables(CheckerRun& run, std::FILE* out) {
     printText(out, tablesBuiltMessage(run.config, run.tables));
   } else {
     printText(out, std::string(kExtractFailedText) + path + "!\n");
+    printText(out, exePathHint(kCheckerConfigFile, run.config));
   }
 }
 
@@ -43,6 +45,7 @@ bool startChecker(CheckerRun& run, const std::vector<std::string>& args,
   const std::string_view line = versionLine(run.config.gameVersion);
   if (line.empty()) {
     printText(out, kUnknownVersionText);
+    printText(out, versionLineHint(run.config));
     // What an earlier run logged stays: the log is emptied only below. As
     // nothing was written to it, closing it can lose nothing.
     std::string nothingLost;

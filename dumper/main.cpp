@@ -1,9 +1,10 @@
-// main.cpp: the table dumper gorvu. Command-line arguments are ignored, but
-// for a lone --help or --version.
+// main.cpp: the table dumper gorvu. Command-line arguments are ignored, with
+// a note on standard error, but for a lone --help or --version.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dumper/argument_note.h"
 #include "dumper/run.h"
 #include "gamedata/info_request.h"
 #include "gamedata/platform.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
       printText(stdout, "gorvu " ZG_VERSION "\n");
       break;
     case InfoRequest::kNone:
+      printText(stderr, gorvuArgumentNotes(args));
       status = runDumper(stdout);
       printed = status != 0;  // a run prints only its failure
       break;

@@ -7,6 +7,7 @@
 #include "dumper/rows.h"
 #include "dumper/texts.h"
 #include "gamedata/config.h"
+#include "gamedata/config_hints.h"
 #include "gamedata/exe_reader.h"
 #include "gamedata/records.h"
 #include "gamedata/release_check.h"
@@ -101,6 +102,7 @@ int runDumper(std::FILE* out) {
   }
   if (config.gameVersion == kUnknownVersion) {
     printText(out, kDumperUnknownVersionText);
+    printText(out, versionLineHint(config));
     return 1;
   }
   DumpContext c;
@@ -111,6 +113,7 @@ int runDumper(std::FILE* out) {
   c.spared.standardOutput = true;
   if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
     printText(out, kNoGameFileText);
+    printText(out, exePathHint(kDumperConfigFile, config));
     return 1;
   }
   // Tables of another release, or of no game at all, make no reports.

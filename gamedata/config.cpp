@@ -46,7 +46,11 @@ char switchCharacter(std::string_view line) {
 void parseConfigText(std::string_view text, int lineCount, Config& config) {
   std::size_t pos = 0;
   takeLine(text, pos);  // caption
-  GameVersion version = versionOfLine(takeLine(text, pos));
+  config.versionLineText.reset();
+  if (pos < text.size()) {
+    config.versionLineText.emplace(withoutLineEnd(takeLine(text, pos)));
+  }
+  GameVersion version = versionOfLine(config.versionLineText.value_or(""));
   if (version != kUnknownVersion) config.gameVersion = version;
   takeLine(text, pos);  // caption
   config.gameExePath.assign(withoutLineEnd(takeLine(text, pos)));

@@ -8,6 +8,7 @@
 // chests, shops and quests.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ using enum GameVersion;
 
 struct Config {
   GameVersion gameVersion = kUnknownVersion;
+  // Line 2 as read, without its line end, for the message after an unknown
+  // version; none when the file ends before line 2.
+  std::optional<std::string> versionLineText;
   std::string gameExePath;
   bool showItemInfo = true;  // checker only
   bool showLocation = true;  // checker only

@@ -4,10 +4,13 @@
 # the Debian copyright file and the changelog) and the configuration
 # templates in share/doc/zolt-gorvu/, the sample folder in
 # share/zolt-gorvu/sample/ and the man pages in share/man/man1/ (they name
-# those folders under the prefix installed to).
+# those folders under the prefix installed to; the .tar.gz's name them
+# beside its bin/). The .deb's man pages are compressed, as Debian asks.
 #
-# Windows (.zip): the programs, the templates, a readme.txt for players and
-# the licence at the top, and a sample\ folder to try the programs in.
+# Windows (.zip): one folder named as the archive, zolt-gorvu-<version>-
+# windows-x64\, so that unpacking it puts nothing else beside it; in it the
+# programs, the templates, a readme.txt for players and the licence, and a
+# sample\ folder to try the programs in.
 
 set(ZG_SAMPLE_DIR ${CMAKE_BINARY_DIR}/sample-data)
 set(CPACK_PACKAGE_NAME zolt-gorvu)
@@ -37,7 +40,7 @@ if(WIN32)
                 sample/Gorvu.cfg
           DESTINATION sample)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_SYSTEM_NAME windows-x64)
 else()
   include(GNUInstallDirs)
@@ -58,25 +61,32 @@ else()
   install(FILES ${ZG_SAMPLE_DIR}/sample_game.exe sample/zolt.cfg
                 sample/Gorvu.cfg
           DESTINATION ${ZG_SAMPLE_INSTALL_DIR})
+  # The .tar.gz carries the fully static programs, which run on any Linux;
+  # the .deb follows Debian and links them to the shared libraries, which
+  # dpkg-shlibdeps then names as its dependencies.
+  if(ZG_STATIC_RUNTIME)
+    set(CPACK_GENERATOR TGZ)
+    set(ZG_MAN_GZIP "")
+    set(ZG_MAN_SUFFIX "")
+  else()
+    set(CPACK_GENERATOR DEB)
+    set(ZG_MAN_GZIP ${ZG_GZIP})
+    set(ZG_MAN_SUFFIX ".gz")
+  endif()
   # The man pages name those two folders under the prefix installed to,
-  # which is known only when installing.
+  # which is known only when installing. They are written apart from the
+  # build's own pages in man-local/.
   install(CODE "
     set(ZG_SOURCE_DIR \"${PROJECT_SOURCE_DIR}\")
     set(ZG_BINARY_DIR \"${CMAKE_BINARY_DIR}\")
     set(ZG_CONFIGURED_PREFIX \"${CMAKE_INSTALL_PREFIX}\")
     set(ZG_DOC_DIR \"${ZG_DOC_DIR}\")
     set(ZG_SAMPLE_INSTALL_DIR \"${ZG_SAMPLE_INSTALL_DIR}\")
+    set(ZG_MAN_GZIP \"${ZG_MAN_GZIP}\")
     include(\"${PROJECT_SOURCE_DIR}/packaging/fill_man_pages.cmake\")")
-  install(FILES ${CMAKE_BINARY_DIR}/man/zolt.1 ${CMAKE_BINARY_DIR}/man/gorvu.1
+  install(FILES ${CMAKE_BINARY_DIR}/man/zolt.1${ZG_MAN_SUFFIX}
+                ${CMAKE_BINARY_DIR}/man/gorvu.1${ZG_MAN_SUFFIX}
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  # The .tar.gz carries the fully static programs, which run on any Linux;
-  # the .deb follows Debian and links them to the shared libraries, which
-  # dpkg-shlibdeps then names as its dependencies.
-  if(ZG_STATIC_RUNTIME)
-    set(CPACK_GENERATOR TGZ)
-  else()
-    set(CPACK_GENERATOR DEB)
-  endif()
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The zolt and gorvu developers")
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   # The summary is the first line of the description; this is the rest.

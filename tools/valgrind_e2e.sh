@@ -14,5 +14,5 @@ cmake --build --preset valgrind >/dev/null
 export ZG_PROGRAM_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full \
 --errors-for-leak-kinds=definite,indirect,possible "
 ctest --preset valgrind \
-  -R '^(Zolt|Gorvu|Fault|Sample|AllReleases/Gorvu|TableLayoutE2e|PlayerFiles|ShownNames|ReleaseCheckE2e|SuggestE2e|DropRules|ReadmeTranscripts)' \
+  -R '^(Zolt|Gorvu|Fault|Sample|AllReleases/Gorvu|TableLayoutE2e|PlayerFiles|ShownNames|ReleaseCheckE2e|SuggestE2e|DropRules|ReadmeTranscripts|StartMessages)' \
   --timeout 600

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -76,6 +77,22 @@ TEST(FaultMatrixTest, BrokenConfigurations) {
     return bytes;
   }();
   const std::string unknown = "Unknown 'Diablo Version' in ";
+  const std::string choices = "set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n";
+  const std::string missing = "Line 2 is missing; " + choices;
+  // The junk's first line feed is its byte 83; line 2 is the 127-byte piece
+  // after it, shown with every byte outside 0x20-0x7E in hex.
+  ASSERT_EQ('\n', junk[83]);
+  std::string junkLine2 = "Line 2 reads \"";
+  for (unsigned char c : junk.substr(84, 127)) {
+    char hex[5];
+    std::snprintf(hex, sizeof hex, "\\x%02X", c);
+    junkLine2 += c >= 0x20 && c <= 0x7E ? std::string(1, static_cast<char>(c))
+                                        : std::string(hex);
+  }
+  junkLine2 += "\"; " + choices;
+  // A long line 1 is read in pieces of 127 bytes: line 2 is its second.
+  const std::string longLine2 =
+      "Line 2 reads \"" + std::string(127, 'c') + "\"; " + choices;
   const struct {
     const char* what;
     std::function<void(const fs::path&)> setUp;
@@ -91,20 +108,24 @@ TEST(FaultMatrixTest, BrokenConfigurations) {
        },
        "Error opening zolt.cfg!\n", "Error opening Gorvu.cfg!\n"},
       {"empty", [](const fs::path& run) { writeBothConfigs(run, ""); },
-       kBanner + unknown + "zolt.cfg!\n", unknown + "Gorvu.cfg!\n"},
+       kBanner + unknown + "zolt.cfg!\n" + missing,
+       unknown + "Gorvu.cfg!\n" + missing},
       {"binary junk",
        [&](const fs::path& run) { writeBothConfigs(run, junk); },
-       kBanner + unknown + "zolt.cfg!\n", unknown + "Gorvu.cfg!\n"},
+       kBanner + unknown + "zolt.cfg!\n" + junkLine2,
+       unknown + "Gorvu.cfg!\n" + junkLine2},
       {"one line only",
        [](const fs::path& run) { writeBothConfigs(run, "1.09\r\n"); },
-       kBanner + unknown + "zolt.cfg!\n", unknown + "Gorvu.cfg!\n"},
+       kBanner + unknown + "zolt.cfg!\n" + missing,
+       unknown + "Gorvu.cfg!\n" + missing},
       {"lines of 1000 characters",
        [](const fs::path& run) {
          std::string line(1000, 'c');
          writeBothConfigs(run, line + "\r\n" + line + "\r\n" + line + "\r\n" +
                                    line + "\r\n");
        },
-       kBanner + unknown + "zolt.cfg!\n", unknown + "Gorvu.cfg!\n"},
+       kBanner + unknown + "zolt.cfg!\n" + longLine2,
+       unknown + "Gorvu.cfg!\n" + longLine2},
   };
   for (const auto& c : cases) {
     Scene scene(c.setUp);
@@ -145,12 +166,16 @@ TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
   EXPECT_EQ(0, z.status);
   EXPECT_EQ(kBanner + "Configured for Diablo v1.09 (and mods)\n" +
                 "\nExtracting data from " + path + ":\n" +
-                "\nError extracting data from " + path + "!\n" + kPrompt +
+                "\nError extracting data from " + path + "!\n" +
+                "Line 4 of zolt.cfg names \"" + path +
+                "\", which cannot be read.\n" + kPrompt +
                 "\nCould not match the base item!\n" + kPrompt + kFarewell,
             z.output);
   ProgramResult g = scene.gorvu();
   EXPECT_EQ(1, g.status);
-  EXPECT_EQ("Error accessing Diablo.exe!\n", g.output);
+  EXPECT_EQ("Error accessing Diablo.exe!\nLine 4 of Gorvu.cfg names \"" +
+                path + "\", which cannot be read.\n",
+            g.output);
 }
 
 TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
@@ -162,12 +187,17 @@ TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
     ProgramResult z = scene.zolt("Flail\nexit\n");
     EXPECT_EQ(0, z.status) << folder;
     EXPECT_NE(std::string::npos,
-              z.output.find("\nError extracting data from game.exe!\n" +
+              z.output.find("\nError extracting data from game.exe!\n"
+                            "Line 4 of zolt.cfg names \"game.exe\", which "
+                            "cannot be read.\n" +
                             kPrompt + "\nCould not match the base item!\n"))
         << folder;
     ProgramResult g = scene.gorvu();
     EXPECT_EQ(1, g.status) << folder;
-    EXPECT_EQ("Error accessing Diablo.exe!\n", g.output) << folder;
+    EXPECT_EQ("Error accessing Diablo.exe!\n"
+              "Line 4 of Gorvu.cfg names \"game.exe\", which cannot be read.\n",
+              g.output)
+        << folder;
     for (const char* report : kReports) {
       EXPECT_FALSE(fs::exists(scene.run / report)) << report;
     }

@@ -118,11 +118,15 @@ TEST_F(GorvuTest, StartFailures) {
       {"no configuration", "", false, "Error opening Gorvu.cfg!\n"},
       {"configuration is a folder", "", true, "Error opening Gorvu.cfg!\n"},
       {"unknown version", "V\r\n1.9\r\nP\r\nDIABLO.EXE\r\n", false,
-       "Unknown 'Diablo Version' in Gorvu.cfg!\n"},
+       "Unknown 'Diablo Version' in Gorvu.cfg!\n"
+       "Line 2 reads \"1.9\"; set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n"},
       {"no executable", "V\r\n1.09\r\nP\r\nC:\\nowhere\\game.exe\r\n", false,
-       "Error accessing Diablo.exe!\n"},
+       "Error accessing Diablo.exe!\n"
+       "Line 4 of Gorvu.cfg names \"C:\\nowhere\\game.exe\", which cannot be "
+       "read.\n"},
       {"executable is a folder", "V\r\n1.09\r\nP\r\n.\r\n", false,
-       "Error accessing Diablo.exe!\n"},
+       "Error accessing Diablo.exe!\n"
+       "Line 4 of Gorvu.cfg names \".\", which cannot be read.\n"},
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -209,10 +209,15 @@ TEST(PlayerFilesTest, APathWithAZeroByteCannotBeOpened) {
   EXPECT_EQ(0, z.status);
   EXPECT_NE(std::string::npos,
             z.output.find("\nExtracting data from " + path + ":\n" +
-                          "\nError extracting data from " + path + "!\n"));
+                          "\nError extracting data from " + path + "!\n" +
+                          "Line 4 of zolt.cfg names \"game.exe\\x00junk\", "
+                          "which cannot be read.\n"));
   ProgramResult g = scene.gorvu();
   EXPECT_EQ(1, g.status);
-  EXPECT_EQ("Error accessing Diablo.exe!\n", g.output);
+  EXPECT_EQ("Error accessing Diablo.exe!\n"
+            "Line 4 of Gorvu.cfg names \"game.exe\\x00junk\", which cannot "
+            "be read.\n",
+            g.output);
 }
 
 #ifdef __linux__

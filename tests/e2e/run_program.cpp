@@ -58,6 +58,7 @@ ProgramResult runProgram(const std::string& program,
   const std::filesystem::path io = workDir.parent_path();
   const std::string inPath = (io / "stdin.bin").string();
   const std::string outPath = (io / "stdout.bin").string();
+  const std::string errPath = (io / "stderr.bin").string();
   writeFileBytes(inPath, input);
   std::string command;
 #ifndef _WIN32
@@ -77,6 +78,8 @@ ProgramResult runProgram(const std::string& program,
   }
   command += " >";
   appendQuoted(command, outPath);
+  command += " 2>";
+  appendQuoted(command, errPath);
 #ifdef _WIN32
   // cmd /c drops the first and the last quote of a line that starts with
   // one: a further pair keeps the line's own quotes.
@@ -93,6 +96,7 @@ ProgramResult runProgram(const std::string& program,
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 #endif
   result.output = withLineFeeds(readFileBytes(outPath));
+  result.errors = withLineFeeds(readFileBytes(errPath));
   return result;
 }
 

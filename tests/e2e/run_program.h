@@ -8,11 +8,12 @@
 struct ProgramResult {
   int status = -1;     // the exit status
   std::string output;  // everything written to standard output
+  std::string errors;  // everything written to standard error
 };
 
 // Runs `program` with `args` in `workDir`, standard input fed from `input`.
-// The input and output files live beside `workDir`, not in it, so the
-// folder holds only what the program wrote. A run is cut off after 60 s.
+// The input and output files (standard error's too) live beside `workDir`,
+// not in it, so the folder holds only what the program wrote. A run is cut off after 60 s.
 // The environment variable ZG_PROGRAM_WRAPPER, when set, is put in front of
 // the program's command line (valgrind, say).
 // With `closeInput` (not on Windows) standard input is closed instead.

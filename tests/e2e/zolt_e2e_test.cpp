@@ -124,14 +124,16 @@ TEST_F(ZoltTest, StartupFailures) {
   writeFileBytes(file("zolt.cfg"), config("v1.09", "game.exe"));
   r = zolt("exit\n", {"-f"});
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ(kBanner + "Unknown 'Diablo Version' in zolt.cfg!\n", r.output);
+  const std::string unknownVersion =
+      "Unknown 'Diablo Version' in zolt.cfg!\n"
+      "Line 2 reads \"v1.09\"; set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n";
+  EXPECT_EQ(kBanner + unknownVersion, r.output);
   EXPECT_TRUE(fs::exists(run_ / "iteminfo.txt"));
   EXPECT_EQ("", readFileBytes(file("iteminfo.txt")));
   // A log that cannot be created is still said before the banner.
   r = zolt("exit\n", {"-f:no/such/folder.txt"});
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("\nunable to create no/such/folder.txt\n" + kBanner +
-                "Unknown 'Diablo Version' in zolt.cfg!\n",
+  EXPECT_EQ("\nunable to create no/such/folder.txt\n" + kBanner + unknownVersion,
             r.output);
 }
 
@@ -216,7 +218,9 @@ TEST_F(ZoltTest, FailedOpenStillPrompts) {
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(kBanner + kV109 +
                 "\nExtracting data from missing.exe:\n"
-                "\nError extracting data from missing.exe!\n" +
+                "\nError extracting data from missing.exe!\n"
+                "Line 4 of zolt.cfg names \"missing.exe\", which cannot be "
+                "read.\n" +
                 kPrompt + kNoBase + kPrompt + kNoBase + kPrompt + kFarewell,
             r.output);
 }

@@ -1,0 +1,46 @@
+// config_hints.cpp: the configured text quoted byte for byte, each byte
+// that a console may hide or garble written out in hex.
+#include "gamedata/config_hints.h"
+
+namespace {
+
+constexpr std::string_view kVersionChoices =
+    "set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n";
+
+}  // namespace
+
+std::string printableText(std::string_view text) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte <= 0x7E) {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHexDigits[byte >> 4];
+      out += kHexDigits[byte & 0x0F];
+    }
+  }
+  return out;
+}
+
+std::string versionLineHint(const Config& config) {
+  std::string hint;
+  if (config.versionLineText) {
+    hint = "Line 2 reads \"" + printableText(*config.versionLineText) + "\"; ";
+  } else {
+    hint = "Line 2 is missing; ";
+  }
+  hint += kVersionChoices;
+  return hint;
+}
+
+std::string exePathHint(std::string_view configFile, const Config& config) {
+  std::string hint = "Line 4 of ";
+  hint += configFile;
+  hint += " names \"" + printableText(config.gameExePath) +
+          "\", which cannot be read.\n";
+  return hint;
+}

@@ -1,0 +1,22 @@
+// config_hints.h: the lines that follow a start-up failure caused by the
+// configuration file, saying what the line at fault holds and what to change.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "gamedata/config.h"
+
+// `text` with the bytes 0x20 to 0x7E as they stand and every other byte as
+// \xHH, with two upper-case hex digits, so that a tab, a stray CR or a
+// non-ASCII byte shows.
+std::string printableText(std::string_view text);
+
+// "Line 2 reads \"<line 2, printable>\"; set it to 1.01 (Hellfire 1.01),
+// 1.07 or 1.09.\n", or "Line 2 is missing; ..." when the file ends before
+// line 2.
+std::string versionLineHint(const Config& config);
+
+// "Line 4 of <configFile> names \"<gameExePath, printable>\", which cannot
+// be read.\n"
+std::string exePathHint(std::string_view configFile, const Config& config);

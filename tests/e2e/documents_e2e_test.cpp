@@ -1,0 +1,170 @@
+// documents_e2e_test.cpp: the build's own man pages (man-local/) and the
+// players' readme.txt show what the programs do on the sample data. The
+// man pages' examples run as written, on a copy of the build's sample
+// folder. POSIX only: the examples are shell commands.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/run_program.h"
+#include "tests/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t feed = text.find('\n', from);
+    if (feed == std::string::npos) feed = text.size();
+    lines.push_back(text.substr(from, feed - from));
+    from = feed + 1;
+  }
+  return lines;
+}
+
+// `text` as roff prints it, for the escapes that the pages use in their
+// examples: \- a hyphen, \e and \\ a backslash, \(dq a double quote.
+std::string unroffed(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 4, "\\(dq") == 0) {
+      out += '"';
+      i += 3;
+    } else if (text[i] == '\\' && i + 1 < text.size() &&
+               (text[i + 1] == '-' || text[i + 1] == 'e' ||
+                text[i + 1] == '\\')) {
+      out += text[i + 1] == '-' ? '-' : '\\';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The no-fill blocks (.nf to .fi) of a page's EXAMPLE section, each as the
+// reader sees it, lines joined by LF.
+std::vector<std::string> exampleBlocks(const std::string& page) {
+  std::vector<std::string> blocks;
+  bool inExample = false;
+  bool inBlock = false;
+  for (const std::string& line : linesOf(page)) {
+    if (line.rfind(".SH", 0) == 0) inExample = line == ".SH EXAMPLE";
+    if (!inExample) continue;
+    if (line == ".nf") {
+      inBlock = true;
+      blocks.emplace_back();
+    } else if (line == ".fi") {
+      inBlock = false;
+    } else if (inBlock) {
+      blocks.back() += unroffed(line) + "\n";
+    }
+  }
+  return blocks;
+}
+
+// Runs `commands` with /bin/sh in `dir`, /tmp/sample standing for
+// `sample`; returns what they print.
+std::string runExample(std::string commands, const fs::path& dir,
+                       const fs::path& sample) {
+  const std::string mark = "/tmp/sample";
+  for (std::size_t at; (at = commands.find(mark)) != std::string::npos;) {
+    commands.replace(at, mark.size(), sample.string());
+  }
+  const fs::path script = dir / "example.sh";
+  const fs::path out = dir / "example.out";
+  writeFileBytes(script.string(), commands);
+  const std::string line = "cd \"" + dir.string() + "\" && sh \"" +
+                           script.string() + "\" > \"" + out.string() + "\"";
+  EXPECT_EQ(0, std::system(line.c_str())) << commands;
+  return readFileBytes(out.string());
+}
+
+// The build's sample folder as the pages write a path.
+std::string roffSampleFolder() {
+  std::string roff;
+  for (char c : std::string(SAMPLE_DATA_DIR)) {
+    if (c == '-')
+      roff += "\\-";
+    else if (c == '\\')
+      roff += "\\e";
+    else
+      roff += c;
+  }
+  return roff;
+}
+
+}  // namespace
+
+TEST(DocumentsTest, TheBuildsManPagesNameItsSampleAndTheirExamplesRun) {
+  for (const char* name : {"zolt.1", "gorvu.1"}) {
+    SCOPED_TRACE(name);
+    const std::string page =
+        readFileBytes((fs::path(MAN_LOCAL_DIR) / name).string());
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(std::string::npos, page.find('@'));
+    EXPECT_NE(std::string::npos, page.find(roffSampleFolder()));
+    const std::vector<std::string> blocks = exampleBlocks(page);
+    ASSERT_FALSE(blocks.empty());
+    TempDir dir;
+    const std::string shown =
+        runExample(blocks[0], dir.path, dir.path / "sample");
+    if (std::string(name) == "zolt.1") {
+      // The answer shown below the commands is the one they print.
+      ASSERT_EQ(2u, blocks.size());
+      EXPECT_NE(std::string::npos, shown.find("\n" + blocks[1]))
+          << "page:\n"
+          << blocks[1] << "\nprinted:\n"
+          << shown;
+    } else {
+      EXPECT_EQ(0u, shown.rfind("The following monsters were extracted from "
+                                "sample_game.exe\r\n",
+                                0))
+          << shown;
+    }
+  }
+}
+
+TEST(DocumentsTest, ThePlayersReadmeShowsTheSampleAnswer) {
+  const std::string readme = readFileBytes(PLAYERS_README_PATH);
+  // "Type <name> and Enter; zolt answers:", then the answer indented by two
+  // blanks, up to the next line that is not.
+  std::string flowing;
+  for (const std::string& line : linesOf(readme)) flowing += line + " ";
+  const std::size_t end = flowing.find(" and Enter; zolt answers:");
+  ASSERT_NE(std::string::npos, end);
+  const std::size_t start = flowing.rfind("Type ", end);
+  ASSERT_NE(std::string::npos, start);
+  const std::string typed = flowing.substr(start + 5, end - start - 5);
+  std::string answer;
+  bool inAnswer = false;
+  for (const std::string& line : linesOf(readme)) {
+    if (inAnswer) {
+      if (!line.empty() && line.rfind("  ", 0) != 0) break;
+      answer += (line.empty() ? line : line.substr(2)) + "\n";
+    } else if (line.size() >= 8 &&
+               line.compare(line.size() - 8, 8, "answers:") == 0) {
+      inAnswer = true;
+    }
+  }
+  while (answer.size() >= 2 &&
+         answer.compare(answer.size() - 2, 2, "\n\n") == 0) {
+    answer.pop_back();
+  }
+  ASSERT_FALSE(answer.empty());
+  TempDir dir;
+  const fs::path run = dir.path / "sample";
+  fs::copy(SAMPLE_DATA_DIR, run);
+  ProgramResult r = runProgram(ZOLT_PROGRAM, {}, run, typed + "\nexit\n");
+  EXPECT_EQ(0, r.status);
+  EXPECT_NE(std::string::npos, r.output.find("ZOLT: " + answer))
+      << "readme.txt:\n"
+      << answer << "\nprinted:\n"
+      << r.output;
+}

@@ -1,0 +1,210 @@
+// start_messages_e2e_test.cpp: what both programs say at start about a
+// wrong configuration line and about arguments they do not use: line 2 and
+// line 4 quoted as read, odd bytes in hex; the notes on standard error,
+// standard output and the status unchanged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "checker/texts.h"
+#include "tests/checker_world.h"
+#include "tests/e2e/run_program.h"
+#include "tests/test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBanner{kBannerText};
+const std::string kPrompt{kPromptText};
+const std::string kFarewell{kFarewellText};
+const std::string kChoices = "set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n";
+
+// A run folder with the checker world as game.exe and both configuration
+// files; `config` replaces what they hold.
+struct StartScene {
+  TempDir dir;
+  fs::path run = dir.path / "run";
+  StartScene() {
+    fs::create_directory(run);
+    EXPECT_TRUE(writeGameFile(file("game.exe"), checkerWorld()));
+    config("Diablo version\r\n1.09\r\nGame executable\r\ngame.exe\r\n");
+  }
+  void config(const std::string& text) const {
+    writeFileBytes(file("zolt.cfg"), text);
+    writeFileBytes(file("Gorvu.cfg"), text);
+  }
+  // The path of `name`, its bytes kept as they are.
+  std::string file(const std::string& name) const {
+    return run.string() + "/" + name;
+  }
+  ProgramResult zolt(const std::vector<std::string>& args = {}) const {
+    return runProgram(ZOLT_PROGRAM, args, run, "exit\n");
+  }
+  ProgramResult gorvu(const std::vector<std::string>& args = {}) const {
+    return runProgram(GORVU_PROGRAM, args, run, "");
+  }
+};
+
+}  // namespace
+
+TEST(StartMessagesTest, LineTwoIsQuotedAsRead) {
+  const struct {
+    std::string file;
+    std::string hint;
+  } cases[] = {
+      {"V\r\n 1.09\r\nP\r\ngame.exe\r\n", "Line 2 reads \" 1.09\"; "},
+      {"V\nv1.09\nP\ngame.exe\n", "Line 2 reads \"v1.09\"; "},
+      {"V\r\n109\r\nP\r\ngame.exe\r\n", "Line 2 reads \"109\"; "},
+      {"V\r\n1.08", "Line 2 reads \"1.08\"; "},
+      {"V\r\n\r\nP\r\ngame.exe\r\n", "Line 2 reads \"\"; "},
+      // A tab, a stray CR before the line end, bytes beyond ASCII.
+      {"V\r\n1.0\t9\r\n", "Line 2 reads \"1.0\\x099\"; "},
+      {"V\r\n1,09\x7f\r\r\n", "Line 2 reads \"1,09\\x7F\\x0D\"; "},
+      {"V\r\n\xC3\xA9 1.09\r\n", "Line 2 reads \"\\xC3\\xA9 1.09\"; "},
+      {std::string("V\r\n\0"
+                   "1.09\r\n",
+                   10),
+       "Line 2 reads \"\\x001.09\"; "},
+      // The file ends before line 2.
+      {"Diablo version 1.09", "Line 2 is missing; "},
+      {"Diablo version 1.09\r\n", "Line 2 is missing; "},
+      {"", "Line 2 is missing; "},
+  };
+  for (const auto& c : cases) {
+    StartScene scene;
+    scene.config(c.file);
+    const std::string hint = c.hint + kChoices;
+    ProgramResult z = scene.zolt({"-f"});
+    EXPECT_EQ(1, z.status) << c.hint;
+    EXPECT_EQ(kBanner + "Unknown 'Diablo Version' in zolt.cfg!\n" + hint,
+              z.output)
+        << c.hint;
+    EXPECT_EQ("", z.errors) << c.hint;
+    ProgramResult g = scene.gorvu();
+    EXPECT_EQ(1, g.status) << c.hint;
+    EXPECT_EQ("Unknown 'Diablo Version' in Gorvu.cfg!\n" + hint, g.output)
+        << c.hint;
+    EXPECT_EQ("", g.errors) << c.hint;
+  }
+}
+
+TEST(StartMessagesTest, LineFourIsNamedWhenTheGameCannotBeRead) {
+  const struct {
+    std::string path;   // as line 4 holds it
+    std::string shown;  // as the messages show it
+  } cases[] = {
+      {"missing.exe", "missing.exe"},
+      {"no such\tgame.exe", "no such\\x09game.exe"},
+      {"Spiele/Diablo \xC3\xA9.exe", "Spiele/Diablo \\xC3\\xA9.exe"},
+      {".", "."},  // a folder
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    StartScene scene;
+    scene.config("V\r\n1.09\r\nP\r\n" + c.path + "\r\n");
+    // zolt: checked up to its line only; what follows is the prompt loop's.
+    ProgramResult z = scene.zolt();
+    const std::string zoltStart = kBanner + std::string(kVersionLineDiablo109) +
+                                  "\nExtracting data from " + c.path + ":\n" +
+                                  "\nError extracting data from " + c.path +
+                                  "!\n" + "Line 4 of zolt.cfg names \"" +
+                                  c.shown + "\", which cannot be read.\n";
+    EXPECT_EQ(zoltStart, z.output.substr(0, zoltStart.size())) << c.shown;
+    ProgramResult g = scene.gorvu();
+    EXPECT_EQ(1, g.status) << c.shown;
+    EXPECT_EQ("Error accessing Diablo.exe!\nLine 4 of Gorvu.cfg names \"" +
+                  c.shown + "\", which cannot be read.\n",
+              g.output)
+        << c.shown;
+    EXPECT_EQ(std::vector<std::string>({"Gorvu.cfg", "game.exe", "zolt.cfg"}),
+              filesIn(scene.run))
+        << c.shown;
+  }
+}
+
+TEST(StartMessagesTest, ZoltNotesArgumentsItDoesNotUse) {
+  const std::string many =
+      "zolt: ignoring the arguments: give one, -f or -f:FILE\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string errors;
+    const char* log;  // the log written, or null
+  } cases[] = {
+      {{}, "", nullptr},
+      {{"-f"}, "", "iteminfo.txt"},
+      {{"-F:answers.txt"}, "", "answers.txt"},
+      {{"-f=log.txt"},
+       "zolt: ignoring argument \"-f=log.txt\" (the log options are -f and "
+       "-f:FILE)\n",
+       nullptr},
+      {{"/f"},
+       "zolt: ignoring argument \"/f\" (the log options are -f and -f:FILE)\n",
+       nullptr},
+      {{"-fx"},
+       "zolt: ignoring argument \"-fx\" (the log options are -f and -f:FILE)\n",
+       nullptr},
+      {{"-f", "extra"}, many, nullptr},
+      {{"--help", "-f"}, many, nullptr},
+      {{"-f:a.txt", "b", "c"}, many, nullptr},
+  };
+  const std::string answered =
+      kBanner + std::string(kVersionLineDiablo109) +
+      "\nExtracting data from game.exe:\n" + extractionProgress() +
+      std::string(kTablesBuiltText) + kPrompt + kFarewell;
+  for (const auto& c : cases) {
+    StartScene scene;
+    const std::string label = c.args.empty() ? "(none)" : c.args[0];
+    ProgramResult r = scene.zolt(c.args);
+    EXPECT_EQ(0, r.status) << label;
+    EXPECT_EQ(answered, r.output) << label;
+    EXPECT_EQ(c.errors, r.errors) << label;
+    std::vector<std::string> files = {"Gorvu.cfg", "game.exe", "zolt.cfg"};
+    if (c.log != nullptr) files.push_back(c.log);
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, filesIn(scene.run)) << label;
+  }
+  // The note comes before zolt.cfg is read: also when it is missing.
+  StartScene scene;
+  fs::remove(scene.run / "zolt.cfg");
+  ProgramResult r = scene.zolt({"-f", "extra"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("Error opening zolt.cfg!\n", r.output);
+  EXPECT_EQ(many, r.errors);
+}
+
+TEST(StartMessagesTest, GorvuNotesEachArgument) {
+  StartScene scene;
+  ProgramResult r = scene.gorvu({"-f", "--help", "two words"});
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ("", r.output);
+  EXPECT_EQ(
+      "gorvu: ignoring argument \"-f\" (gorvu takes no arguments)\n"
+      "gorvu: ignoring argument \"--help\" (gorvu takes no arguments)\n"
+      "gorvu: ignoring argument \"two words\" (gorvu takes no arguments)\n",
+      r.errors);
+  EXPECT_EQ(8u, filesIn(scene.run).size());  // the five reports written
+  // A failed run: the note first, then the failure as before.
+  scene.config("V\r\n1.09\r\nP\r\nmissing.exe\r\n");
+  r = scene.gorvu({"x"});
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ(
+      "Error accessing Diablo.exe!\n"
+      "Line 4 of Gorvu.cfg names \"missing.exe\", which cannot be read.\n",
+      r.output);
+  EXPECT_EQ("gorvu: ignoring argument \"x\" (gorvu takes no arguments)\n",
+            r.errors);
+}
+
+TEST(StartMessagesTest, HelpAndVersionStayQuiet) {
+  StartScene scene;
+  for (const char* program : {ZOLT_PROGRAM, GORVU_PROGRAM}) {
+    for (const char* arg : {"--help", "-h", "/?", "--version"}) {
+      ProgramResult r = runProgram(program, {arg}, scene.run, "");
+      EXPECT_EQ(0, r.status) << program << " " << arg;
+      EXPECT_FALSE(r.output.empty()) << program << " " << arg;
+      EXPECT_EQ("", r.errors) << program << " " << arg;
+    }
+  }
+}
