@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 digest="$(realpath -m "${1:-golden_digest.txt}")"
-cmake --preset ci >/dev/null
+cmake --preset test >/dev/null
 cmake --build --preset test --target zolt gorvu make_golden >/dev/null
 bin="$PWD/build/test"
 work="$(mktemp -d)"

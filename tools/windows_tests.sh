@@ -55,7 +55,7 @@ grep -qF "cd $name\\sample" "$top/readme.txt" ||
 # the test workflow has not run).
 linux_sample=build/test/sample-data/sample_game.exe
 [ -f "$linux_sample" ] ||
-  { cmake --preset ci >/dev/null && cmake --build build/test --target sample_data >/dev/null; }
+  { cmake --preset test >/dev/null && cmake --build --preset test --target sample_data >/dev/null; }
 cmp "$top/sample/sample_game.exe" "$linux_sample"
 out=$(cd "$top/sample" && printf 'Tidecaller\r\nexit\r\n' |
       WINEDLLOVERRIDES=mscoree,mshtml,winedbg.exe=d /usr/lib/wine/wine64 ../zolt.exe)
