@@ -5,6 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+# clang's libFuzzer runtime, from the package of clang's own version.
+package="$(fuzz/runtime_package.sh)"
+[ -z "$package" ] || {
+  apt-get update -q && DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -q --no-install-recommends "$package" </dev/null
+}
 cmake --workflow --preset fuzz >/dev/null
 findings=build/fuzz/findings
 rm -rf "$findings"
