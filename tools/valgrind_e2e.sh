@@ -13,6 +13,5 @@ cmake --preset valgrind >/dev/null
 cmake --build --preset valgrind >/dev/null
 export ZG_PROGRAM_WRAPPER="valgrind -q --error-exitcode=99 --leak-check=full \
 --errors-for-leak-kinds=definite,indirect,possible "
-ctest --preset valgrind \
-  -R '^(Zolt|Gorvu|Fault|Sample|AllReleases/Gorvu|TableLayoutE2e|PlayerFiles|ShownNames|ReleaseCheckE2e|SuggestE2e|DropRules|ReadmeTranscripts|StartMessages)' \
-  --timeout 600
+# Every test of the e2e_tests binary carries the label e2e.
+ctest --preset valgrind --label-regex '^e2e$' --timeout 600
