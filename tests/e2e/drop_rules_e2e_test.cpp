@@ -3,15 +3,10 @@
 // on a world that shows each rule.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 #include "testsupport/game_file_builder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int W = 0x10;  // the weapon bit of an occurrence byte
 
@@ -71,30 +66,29 @@ GameFileRows dropWorld() {
   return w;
 }
 
-const char* const kLine9On = "Name the monsters that drop it (1 = yes, 0 = no) = 1\r\n";
+const char* const kLine9On =
+    "Name the monsters that drop it (1 = yes, 0 = no) = 1";
 
-std::string configWith(const std::string& line6, const std::string& rest) {
-  return "Diablo version\r\n1.09\r\nGame executable\r\ngame.exe\r\n"
-         "Info = 0\r\n" + line6 + "Shown names = 0\r\nSuggestions = 0\r\n" +
-         rest;
+// No item information, no shown names, no suggestions; line 6 as given.
+ConfigLines dropConfig(const char* location = "Location = 1") {
+  return {.itemInfo = "Info = 0",
+          .location = location,
+          .shownNames = "Shown names = 0",
+          .suggestions = "Suggestions = 0"};
 }
 
 class DropRulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directory(run_);
-    ASSERT_TRUE(writeGameFile((run_ / "game.exe").string(), dropWorld()));
-    configure(configWith("Location = 1\r\n", ""));
+    ASSERT_TRUE(writeGameFile(scene_.file("game.exe"), dropWorld()));
+    configure(dropConfig());
   }
-  void configure(const std::string& text) {
-    writeFileBytes((run_ / "zolt.cfg").string(), text);
-  }
+  void configure(const ConfigLines& lines) { writeConfig(scene_, lines); }
   ProgramResult zolt(const std::string& input,
                      const std::vector<std::string>& args = {}) {
-    return runProgram(ZOLT_PROGRAM, args, run_, input + "exit\n");
+    return scene_.zolt(input + "exit\n", args);
   }
-  TempDir dir_;
-  fs::path run_ = dir_.path / "run";
+  Scene scene_;
 };
 
 std::string dropsAt(const std::string& item, int mlvl, int bossMlvl,
@@ -125,26 +119,10 @@ std::string neverDrops(const std::string& item) {
 
 constexpr int kNoBoss = -1;
 
-// The answer's sections, each beginning where the next "\nResults" does.
-std::vector<std::string> answersIn(const std::string& output) {
-  std::vector<std::string> answers;
-  const std::string prompt = "\nWhat is the item";
-  std::size_t at = output.find("\nResults");
-  while (at != std::string::npos) {
-    const std::size_t end = output.find(prompt, at);
-    answers.push_back(output.substr(at, end - at));
-    at = output.find("\nResults", end);
-  }
-  return answers;
-}
-
 }  // namespace
 
 TEST_F(DropRulesTest, EachRuleInItsAnswer) {
-  const struct {
-    const char* typed;
-    std::string location;
-  } cases[] = {
+  const std::vector<AnswerEnding> cases = {
       // No boss takes a cursed affix; the Gnawer is the lowest type of
       // mlvl 3 to 7.
       {"Dull Club", dropsAt("dull club", 6, kNoBoss, 3)},
@@ -172,28 +150,15 @@ TEST_F(DropRulesTest, EachRuleInItsAnswer) {
       // Its base asks for 20 - 15 on nightmare.
       {"Dull Iron Maul", dropsAt("dull iron maul", 6, kNoBoss, 3, "nightmare")},
   };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.typed) + "\n";
-  const ProgramResult r = zolt(input);
-  EXPECT_EQ(0, r.status);
-  const std::vector<std::string> answers = answersIn(r.output);
-  ASSERT_EQ(std::size(cases), answers.size()) << r.output;
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    const std::string& a = answers[i];
-    const std::string& want = cases[i].location;
-    EXPECT_TRUE(a.size() >= want.size() &&
-                a.compare(a.size() - want.size(), want.size(), want) == 0)
-        << cases[i].typed << "\n" << a;
-  }
+  expectAnswerEndings(scene_, cases);
 }
 
 // Line 9: the bosses and monster types by name, in their lists.
 TEST_F(DropRulesTest, Line9NamesTheDroppers) {
-  configure(configWith("Location = 1\r\n", kLine9On));
-  const struct {
-    const char* typed;
-    std::string location;
-  } cases[] = {
+  ConfigLines lines = dropConfig();
+  lines.droppers = kLine9On;
+  configure(lines);
+  const std::vector<AnswerEnding> cases = {
       // Six entries and the rest counted: the two Mites merge into one
       // entry of two runs, the nameless rows stay apart, and the Deep Eel
       // lives on 14 and 15 only. Bosses never drop a plain base.
@@ -221,19 +186,7 @@ TEST_F(DropRulesTest, Line9NamesTheDroppers) {
            "14-15), Pale Advocate (level 16).\n"},
       {"Ring", neverDrops("ring")},
   };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.typed) + "\n";
-  const ProgramResult r = zolt(input);
-  EXPECT_EQ(0, r.status);
-  const std::vector<std::string> answers = answersIn(r.output);
-  ASSERT_EQ(std::size(cases), answers.size()) << r.output;
-  for (std::size_t i = 0; i < answers.size(); ++i) {
-    const std::string& a = answers[i];
-    const std::string& want = cases[i].location;
-    EXPECT_TRUE(a.size() >= want.size() &&
-                a.compare(a.size() - want.size(), want.size(), want) == 0)
-        << cases[i].typed << "\n" << a;
-  }
+  expectAnswerEndings(scene_, cases);
 }
 
 // The switch: on for a last character 1, with either line end; off when
@@ -241,41 +194,49 @@ TEST_F(DropRulesTest, Line9NamesTheDroppers) {
 TEST_F(DropRulesTest, Line9Switch) {
   const std::string lists = "Bosses that drop it on normal difficulty: ";
   const struct {
-    std::string line9;
+    std::optional<std::string> line9;
+    const char* lineEnd;
     bool on;
   } cases[] = {
-      {kLine9On, true},
-      {"Name the monsters that drop it = 1\n", true},
-      {"Name the monsters that drop it = 1", true},
-      {"Name the monsters that drop it = 0\r\n", false},
-      {"Name the monsters that drop it = 1 \r\n", false},
-      {"", false},
+      {kLine9On, "\r\n", true},
+      {"Name the monsters that drop it = 1", "\n", true},
+      {"Name the monsters that drop it = 1", "", true},
+      {"Name the monsters that drop it = 0", "\r\n", false},
+      {"Name the monsters that drop it = 1 ", "\r\n", false},
+      {std::nullopt, "\r\n", false},
   };
   for (const auto& c : cases) {
-    configure(configWith("Location = 1\r\n", c.line9));
+    ConfigLines lines = dropConfig();
+    lines.droppers = c.line9;
+    lines.lastLineEnd = c.lineEnd;
+    configure(lines);
     const ProgramResult r = zolt("Colossus Heart\n");
-    EXPECT_EQ(c.on, r.output.find(lists) != std::string::npos) << c.line9;
+    EXPECT_EQ(c.on, r.output.find(lists) != std::string::npos)
+        << c.line9.value_or("(none)") << " ended by " << c.lineEnd;
   }
 }
 
 // With line 6 off the screen shows no location section, yet the log gets
 // the whole of it, lists included; v1.07 names no droppers.
 TEST_F(DropRulesTest, ListsGoToTheLogAndNotUnderV107) {
-  configure(configWith("Location = 0\r\n", kLine9On));
+  ConfigLines lines = dropConfig("Location = 0");
+  lines.droppers = kLine9On;
+  configure(lines);
   ProgramResult r = zolt("Colossus Heart\n", {"-f"});
   const std::string location =
       onlyBosses("colossus heart", 62, 10) +
       "Bosses that drop it on normal difficulty: Colossus King (level 10).\n";
   EXPECT_EQ(std::string::npos, r.output.find("Colossus King")) << r.output;
-  const std::string log = readFileBytes((run_ / "iteminfo.txt").string());
+  const std::string log = scene_.read("iteminfo.txt");
   EXPECT_NE(std::string::npos, log.find(withCrLf(location))) << log;
 
   GameFileRows rows107 = dropWorld();
   rows107.version = kDiablo107;
-  ASSERT_TRUE(writeGameFile((run_ / "game.exe").string(), rows107));
-  std::string v107 = configWith("Location = 1\r\n", kLine9On);
-  v107.replace(v107.find("1.09"), 4, "1.07");
-  configure(v107);
+  ASSERT_TRUE(writeGameFile(scene_.file("game.exe"), rows107));
+  lines = dropConfig();
+  lines.version = "1.07";
+  lines.droppers = kLine9On;
+  configure(lines);
   r = zolt("Colossus Heart\n");
   EXPECT_NE(std::string::npos,
             r.output.find("\nLocation information only available for v1.09 "
@@ -293,11 +254,10 @@ TEST_F(DropRulesTest, ANeverFoundRowGivesWay) {
       "suffix ember qlvl: 2\nBase item type rod qlvl: 2\n";
   for (const char* line7 : {"0", "1"}) {
     SCOPED_TRACE(line7);
-    std::string text = configWith("Location = 1\r\n", "");
-    text.replace(text.find("Info = 0"), 8, "Info = 1");
-    text.replace(text.find("Shown names = 0"), 15,
-                 std::string("Shown names = ") + line7);
-    configure(text);
+    ConfigLines lines = dropConfig();
+    lines.itemInfo = "Info = 1";
+    lines.shownNames = std::string("Shown names = ") + line7;
+    configure(lines);
     const ProgramResult r = zolt("Keen Rod of Ember\nKit\n");
     EXPECT_NE(std::string::npos, r.output.find(rodInfo)) << r.output;
     EXPECT_NE(std::string::npos, r.output.find("Base item type kit qlvl: 4\n"))
