@@ -2,15 +2,10 @@
 // Hellfire places and equips its monsters, through the whole program.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 #include "testsupport/game_file_builder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int W = 0x10;  // the first class of an occurrence byte
 constexpr int B = 0x11;  // both classes
@@ -56,10 +51,13 @@ GameFileRows hellfireWorld() {
   return w;
 }
 
-std::string hellfireConfig() {
-  return "Diablo version\r\n1.01\r\nGame executable\r\ngame.exe\r\n"
-         "Info = 0\r\nLocation = 1\r\nShown names = 0\r\nSuggestions = 0\r\n"
-         "Name the monsters that drop it (1 = yes, 0 = no) = 1\r\n";
+ConfigLines hellfireConfig() {
+  return {.version = "1.01",
+          .itemInfo = "Info = 0",
+          .location = "Location = 1",
+          .shownNames = "Shown names = 0",
+          .suggestions = "Suggestions = 0",
+          .droppers = "Name the monsters that drop it (1 = yes, 0 = no) = 1"};
 }
 
 std::string location(const std::string& item, const std::string& figures,
@@ -77,15 +75,10 @@ std::string neverDrops(const std::string& item) {
 }  // namespace
 
 TEST(HellfireDropsTest, EachRuleInItsAnswer) {
-  TempDir dir;
-  const fs::path run = dir.path / "run";
-  fs::create_directory(run);
-  ASSERT_TRUE(writeGameFile((run / "game.exe").string(), hellfireWorld()));
-  writeFileBytes((run / "zolt.cfg").string(), hellfireConfig());
-  const struct {
-    const char* typed;
-    std::string location;
-  } cases[] = {
+  Scene scene;
+  ASSERT_TRUE(writeGameFile(scene.file("game.exe"), hellfireWorld()));
+  writeConfig(scene, hellfireConfig());
+  const std::vector<AnswerEnding> cases = {
       // The quest's Silent Ones and the Golem Lord, a boss of a Golem;
       // neither the Golem nor the Hork Spawn drops as a type, nor the Hork
       // Demon as a boss.
@@ -128,15 +121,5 @@ TEST(HellfireDropsTest, EachRuleInItsAnswer) {
            "Monster types that drop it on nightmare difficulty: Gnawer "
            "(levels 3-7).\n"},
   };
-  std::string input;
-  for (const auto& c : cases) input += std::string(c.typed) + "\n";
-  const ProgramResult r = runProgram(ZOLT_PROGRAM, {}, run, input + "exit\n");
-  EXPECT_EQ(0, r.status);
-  std::size_t at = 0;
-  for (const auto& c : cases) {
-    const std::string answer = c.location + "\nWhat is the item";
-    const std::size_t found = r.output.find(answer, at);
-    EXPECT_NE(std::string::npos, found) << c.typed << "\n" << r.output;
-    if (found != std::string::npos) at = found;
-  }
+  expectAnswerEndings(scene, cases);
 }

@@ -3,18 +3,10 @@
 // base item that the shown name stands for.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "checker/texts.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 #include "testsupport/game_file_builder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const std::string kPrompt{kPromptText};
 
 // Swords, helms and staves that share short names, as the game's do.
 GameFileRows shownWorld() {
@@ -42,33 +34,33 @@ GameFileRows shownWorld() {
   return w;
 }
 
-std::string configWith(const std::string& line7) {
-  return "V\r\n1.09\r\nP\r\ngame.exe\r\nInfo = 1\r\nLocation = 1\r\n" + line7;
-}
-
-const char* const kOn = "Match names as the game shows them (1 = yes, 0 = no) = 1\r\n";
+const char* const kOn =
+    "Match names as the game shows them (1 = yes, 0 = no) = 1";
 
 struct ShownScene {
-  TempDir dir;
-  fs::path run = dir.path / "run";
+  Scene scene;
   ShownScene() {
-    fs::create_directory(run);
-    EXPECT_TRUE(writeGameFile((run / "game.exe").string(), shownWorld()));
+    EXPECT_TRUE(writeGameFile(scene.file("game.exe"), shownWorld()));
   }
-  // The answers to `typed` (the output after the first prompt up to the
-  // next one), and the log, under the configuration's line 7 `line7`.
-  std::pair<std::string, std::string> answer(const std::string& typed,
-                                             const std::string& line7) {
-    writeFileBytes((run / "zolt.cfg").string(), configWith(line7));
-    ProgramResult r =
-        runProgram(ZOLT_PROGRAM, {"-f:answers.log"}, run, typed + "\nexit\n");
+  // The answer to `typed` (the output after the first prompt up to the
+  // next one), and the log, under line 7 `line7` ended by `end`; with no
+  // line 7 the file ends after line 6.
+  std::pair<std::string, std::string> answer(
+      const std::string& typed, const std::optional<std::string>& line7,
+      const char* end = "\r\n") {
+    writeConfig(scene, {.itemInfo = "Info = 1",
+                        .location = "Location = 1",
+                        .shownNames = line7,
+                        .lastLineEnd = end});
+    ProgramResult r = scene.zolt(typed + "\nexit\n", {"-f:answers.log"});
     EXPECT_EQ(0, r.status);
-    const std::size_t start = r.output.find(kPrompt) + kPrompt.size();
-    const std::size_t end = r.output.find(kPrompt, start);
-    return {r.output.substr(start, end - start),
-            readFileBytes((run / "answers.log").string())};
+    const std::vector<std::string> answers = answersIn(r.output);
+    EXPECT_EQ(1u, answers.size()) << r.output;
+    return {answers.empty() ? "" : answers[0], scene.read("answers.log")};
   }
 };
+
+constexpr std::nullopt_t kOff = std::nullopt;  // line 7 missing: off
 
 }  // namespace
 
@@ -99,7 +91,7 @@ TEST(ShownNamesTest, ANameForSeveralBaseItemsAnswersEach) {
     std::string expected = c.header;
     std::string expectedLog = withCrLf(c.header);
     for (const char* full : c.fullNames) {
-      auto [answer, log] = s.answer(full, "");  // line 7 missing: off
+      auto [answer, log] = s.answer(full, kOff);
       EXPECT_NE(std::string::npos, answer.find(" is a valid item.")) << full;
       expected += answer;
       expectedLog += log;
@@ -113,11 +105,11 @@ TEST(ShownNamesTest, OneCandidateIsTodaysAnswer) {
   ShownScene s;
   // A full name that only one base item shows, and a short name that only
   // one fits (the fox is for weapons): the answer of the full name.
-  EXPECT_EQ(s.answer("Keen Long Sword of the Fox", "").first,
+  EXPECT_EQ(s.answer("Keen Long Sword of the Fox", kOff).first,
             s.answer("Keen Long Sword of the Fox", kOn).first);
-  EXPECT_EQ(s.answer("Oak Staff of Bolt", "").first,
+  EXPECT_EQ(s.answer("Oak Staff of Bolt", kOff).first,
             s.answer("Oak Staff of Bolt", kOn).first);
-  EXPECT_EQ(s.answer("Inferno", "").first, s.answer("Inferno", kOn).first);
+  EXPECT_EQ(s.answer("Inferno", kOff).first, s.answer("Inferno", kOn).first);
 }
 
 TEST(ShownNamesTest, NamesNoCandidateFits) {
@@ -137,19 +129,24 @@ TEST(ShownNamesTest, NamesNoCandidateFits) {
 
 TEST(ShownNamesTest, TheSwitchLine) {
   ShownScene s;
-  const std::string off = s.answer("Keen Sword of the Fox", "").first;
+  const std::string off = s.answer("Keen Sword of the Fox", kOff).first;
   EXPECT_EQ("\nCould not match the base item!\n", off);
   const std::string on = s.answer("Keen Sword of the Fox", kOn).first;
   EXPECT_EQ(0u, on.find("\nThe game shows this name for 2 base items"));
-  const struct { std::string line7; bool on; } cases[] = {
-      {"Match = 0\r\n", false},
-      {"Match = 1\r\n", true},
-      {"Match = 1\n", true},
-      {"Match = 1", true},
-      {"Match = 1 \r\n", false},
+  const struct {
+    const char* line7;
+    const char* end;
+    bool on;
+  } cases[] = {
+      {"Match = 0", "\r\n", false},
+      {"Match = 1", "\r\n", true},
+      {"Match = 1", "\n", true},
+      {"Match = 1", "", true},
+      {"Match = 1 ", "\r\n", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.on ? on : off, s.answer("Keen Sword of the Fox", c.line7).first)
-        << c.line7;
+    EXPECT_EQ(c.on ? on : off,
+              s.answer("Keen Sword of the Fox", c.line7, c.end).first)
+        << c.line7 << " ended by " << c.end;
   }
 }
