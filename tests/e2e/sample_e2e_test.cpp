@@ -2,16 +2,11 @@
 // of answer that its comments promise.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "sample/sample_world.h"
 #include "tests/checker_world.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 template <typename Table>
 void expectAllNamed(const Table& table, const char* what) {
@@ -36,11 +31,10 @@ TEST(SampleTest, EveryRowIsNamed) {
 }
 
 TEST(SampleTest, ShowsEachKindOfAnswer) {
-  TempDir dir;
-  fs::path run = dir.path / "run";
-  fs::create_directory(run);
-  ASSERT_TRUE(writeGameFile((run / "sample_game.exe").string(), sampleWorld()));
-  fs::copy_file(fs::path(SAMPLE_SOURCE_DIR) / "zolt.cfg", run / "zolt.cfg");
+  Scene scene;
+  ASSERT_TRUE(writeGameFile(scene.file("sample_game.exe"), sampleWorld()));
+  scene.write("zolt.cfg",
+              readFileBytes(std::string(SAMPLE_SOURCE_DIR) + "/zolt.cfg"));
   const struct { const char* typed; const char* says; } cases[] = {
       {"Brinewoven Reed Flail of the Hawk", "is a valid item."},
       {"Gleaming Reed Flail",
@@ -52,8 +46,7 @@ TEST(SampleTest, ShowsEachKindOfAnswer) {
       {"Tidecaller", "The item tidecaller is a valid item."},
   };
   for (const auto& c : cases) {
-    ProgramResult r = runProgram(ZOLT_PROGRAM, {}, run, std::string(c.typed) +
-                                                            "\nexit\n");
+    ProgramResult r = scene.zolt(std::string(c.typed) + "\nexit\n");
     EXPECT_EQ(0, r.status) << c.typed;
     EXPECT_NE(std::string::npos, r.output.find(c.says))
         << c.typed << "\n" << r.output;

@@ -2,64 +2,44 @@
 // follows a name that matches nothing, and that nothing of it is logged.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "sample/sample_world.h"
 #include "checker/texts.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "sample/sample_world.h"
+#include "tests/e2e/scene.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const std::string kPrompt{kPromptText};
 const std::string kNoBase{kNoBaseItemMessage};
 const std::string kNoAffix{kNoAffixMessage};
 
-// The sample folder's lines 1 to 6, then `more`.
-std::string sampleConfigWith(const std::string& more) {
-  return "Diablo Version (1.01 = Hellfire 1.01, 1.07 or 1.09)\r\n1.09\r\n"
-         "Path of the game executable\r\nsample_game.exe\r\n"
-         "Show item information (1 = yes, 0 = no) = 1\r\n"
-         "Show location information (1 = yes, 0 = no) = 1\r\n" +
-         more;
+// The sample folder's lines 2, 4, 5 and 6; the rest as the test sets it.
+ConfigLines sampleConfig() {
+  return {.path = "sample_game.exe",
+          .itemInfo = "Show item information (1 = yes, 0 = no) = 1",
+          .location = "Show location information (1 = yes, 0 = no) = 1"};
 }
 
 struct SampleScene {
-  TempDir dir;
-  fs::path run = dir.path / "run";
+  Scene scene;
   SampleScene() {
-    fs::create_directory(run);
-    EXPECT_TRUE(
-        writeGameFile((run / "sample_game.exe").string(), sampleWorld()));
+    EXPECT_TRUE(writeGameFile(scene.file("sample_game.exe"), sampleWorld()));
   }
   // What follows each prompt, up to the next, for `typed` names under the
-  // configuration `config` (the sample folder's own when empty).
-  std::vector<std::string> answers(const std::vector<std::string>& typed,
-                                   const std::string& config = "") {
-    if (config.empty()) {
-      fs::copy_file(fs::path(SAMPLE_SOURCE_DIR) / "zolt.cfg", run / "zolt.cfg",
-                    fs::copy_options::overwrite_existing);
+  // configuration `lines` (the sample folder's own zolt.cfg when none).
+  std::vector<std::string> answers(
+      const std::vector<std::string>& typed,
+      const std::optional<ConfigLines>& lines = std::nullopt) {
+    if (lines) {
+      writeConfig(scene, *lines);
     } else {
-      writeFileBytes((run / "zolt.cfg").string(), config);
+      scene.write("zolt.cfg",
+                  readFileBytes(std::string(SAMPLE_SOURCE_DIR) + "/zolt.cfg"));
     }
     std::string input;
     for (const std::string& line : typed) input += line + "\n";
-    ProgramResult r = runProgram(ZOLT_PROGRAM, {"-f:answers.log"}, run,
-                                 input + "exit\n");
+    ProgramResult r = scene.zolt(input + "exit\n", {"-f:answers.log"});
     EXPECT_EQ(0, r.status);
-    std::vector<std::string> pieces;
-    std::size_t at = r.output.find(kPrompt);
-    while (at != std::string::npos) {
-      const std::size_t start = at + kPrompt.size();
-      at = r.output.find(kPrompt, start);
-      if (at != std::string::npos) {
-        pieces.push_back(r.output.substr(start, at - start));
-      }
-    }
-    log = readFileBytes((run / "answers.log").string());
-    return pieces;
+    log = scene.read("answers.log");
+    return answersIn(r.output);
   }
   std::string log;
 };
@@ -102,11 +82,14 @@ TEST(SuggestE2eTest, SuggestsTheClosestName) {
 TEST(SuggestE2eTest, HintsAtLine7WhenItIsOff) {
   SampleScene s;
   const std::string line7Off =
-      "Match names as the game shows them (1 = yes, 0 = no) = 0\r\n";
-  const std::vector<std::string> answers = s.answers(
-      {"Staff of Tidal Surge", "Driftwood Staf of Tidal Surge",
-       "Staff of Tidal Sugre"},
-      sampleConfigWith(line7Off + "Suggest = 1\r\n"));
+      "Match names as the game shows them (1 = yes, 0 = no) = 0";
+  ConfigLines lines = sampleConfig();
+  lines.shownNames = line7Off;
+  lines.suggestions = "Suggest = 1";
+  const std::vector<std::string> answers =
+      s.answers({"Staff of Tidal Surge", "Driftwood Staf of Tidal Surge",
+                 "Staff of Tidal Sugre"},
+                lines);
   ASSERT_EQ(3u, answers.size());
   EXPECT_EQ(kNoBase +
                 "\nThis looks like a name as the game shows it: set line 7 "
@@ -125,23 +108,22 @@ TEST(SuggestE2eTest, Line8OffChangesNothing) {
   const std::vector<std::string> typed = {
       "Staff of Tidal Sugre", "Pale Orery", "Brinewoven Reed Flail of the Hawk",
       "Staff of Tidal Surge"};
-  const std::string line7 =
-      "Match names as the game shows them (1 = yes, 0 = no) = 1\r\n";
-  const std::vector<std::string> missing =
-      s.answers(typed, sampleConfigWith(line7));
+  ConfigLines lines = sampleConfig();
+  lines.shownNames = "Match names as the game shows them (1 = yes, 0 = no) = 1";
+  const std::vector<std::string> missing = s.answers(typed, lines);
   const std::string missingLog = s.log;
   ASSERT_EQ(4u, missing.size());
   EXPECT_EQ(kNoAffix, missing[0]);
   EXPECT_EQ(kNoBase, missing[1]);
   EXPECT_NE(std::string::npos, missing[2].find(" is a valid item."));
-  for (const char* line8 : {"Suggest = 0\r\n", "Suggest = 1 \r\n", "\r\n"}) {
-    EXPECT_EQ(missing, s.answers(typed, sampleConfigWith(line7 + line8)))
-        << line8;
+  for (const char* line8 : {"Suggest = 0", "Suggest = 1 ", ""}) {
+    lines.suggestions = line8;
+    EXPECT_EQ(missing, s.answers(typed, lines)) << line8;
     EXPECT_EQ(missingLog, s.log) << line8;
   }
   // On, the valid answers and the log stay the same too.
-  const std::vector<std::string> on =
-      s.answers(typed, sampleConfigWith(line7 + "Suggest = 1\r\n"));
+  lines.suggestions = "Suggest = 1";
+  const std::vector<std::string> on = s.answers(typed, lines);
   EXPECT_EQ(missing[2], on[2]);
   EXPECT_EQ(missing[3], on[3]);
   EXPECT_EQ(missingLog, s.log);
