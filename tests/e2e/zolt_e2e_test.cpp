@@ -2,12 +2,13 @@
 // input, its output and log compared byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
 
-#include "tests/checker_world.h"
 #include "checker/texts.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/checker_world.h"
+#include "tests/e2e/scene.h"
 
 namespace {
 
@@ -46,90 +47,93 @@ const std::string kDeepInfo =
     "\nItem Information\n~~~~~~~~~~~~~~~~\nPrefix keen qlvl: 2\n"
     "suffix the deep qlvl: 45\nBase item type flail qlvl: 3\n";
 
-std::string config(const char* version, const char* path,
+ConfigLines config(const char* version, const char* path,
                    const char* itemInfo = "1", const char* location = "1") {
-  return std::string("Diablo version\r\n") + version +
-         "\r\nGame executable\r\n" + path + "\r\nShow item info = " +
-         itemInfo + "\r\nShow location = " + location + "\r\n";
+  return {.version = version,
+          .path = path,
+          .itemInfo = std::string("Show item info = ") + itemInfo,
+          .location = std::string("Show location = ") + location};
 }
 
 class ZoltTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directory(run_);
-    ASSERT_TRUE(writeGameFile(file("game.exe"), checkerWorld()));
-    writeFileBytes(file("zolt.cfg"), config("1.09", "game.exe"));
+    ASSERT_TRUE(writeGameFile(scene_.file("game.exe"), checkerWorld()));
+    writeConfig(scene_, config("1.09", "game.exe"));
   }
   ProgramResult zolt(const std::string& input,
                      const std::vector<std::string>& args = {}) {
-    return runProgram(ZOLT_PROGRAM, args, run_, input);
+    return scene_.zolt(input, args);
   }
-  std::string file(const std::string& name) { return (run_ / name).string(); }
   std::string start() { return kBanner + kV109 + loading("game.exe"); }
 
-  TempDir dir_;
-  fs::path run_ = dir_.path / "run";
+  Scene scene_;
 };
+
+// A release, the version line that zolt shows for it, and the location
+// section of the answer to "Keen Reed Flail of the Hawk" under it.
+struct ReleaseCase {
+  GameVersion version;
+  std::string_view versionLine;
+  std::string location;
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* out) {
+  *out << versionText(c.version);
+}
+
+class ZoltReleaseTest : public ZoltTest,
+                        public ::testing::WithParamInterface<ReleaseCase> {};
 
 }  // namespace
 
-TEST_F(ZoltTest, AnswersAValidItem) {
+// v1.07 shows no drop location; Hellfire places and equips its monsters as
+// v1.09 does, here to the same answer. zolt writes no file unasked.
+TEST_P(ZoltReleaseTest, AnswersAValidItem) {
+  const ReleaseCase& c = GetParam();
+  ASSERT_TRUE(writeGameFile(scene_.file("game.exe"), checkerWorld(c.version)));
+  writeConfig(scene_, config(versionText(c.version).c_str(), "game.exe"));
   ProgramResult r = zolt("Keen Reed Flail of the Hawk\nexit\n");
   EXPECT_EQ(0, r.status);
-  EXPECT_EQ(start() + kPrompt + kHawkResults + kHawkInfo + kHawkLocation +
-                kPrompt + kFarewell,
+  EXPECT_EQ(kBanner + std::string(c.versionLine) +
+                loading("game.exe", c.version) + kPrompt + kHawkResults +
+                kHawkInfo + c.location + kPrompt + kFarewell,
             r.output);
-  EXPECT_EQ(std::vector<std::string>({"game.exe", "zolt.cfg"}), filesIn(run_));
+  EXPECT_EQ(std::vector<std::string>({"game.exe", "zolt.cfg"}),
+            filesIn(scene_.run));
 }
 
-// v1.07 shows no drop location; Hellfire places and equips its monsters as
-// v1.09 does, here to the same answer.
-TEST_F(ZoltTest, LocationsUnderEachRelease) {
-  const struct {
-    const char* line;
-    GameVersion version;
-    const char* banner;
-    std::string location;
-  } cases[] = {
-      {"1.07", kDiablo107, "Configured for Diablo v1.07 (and mods)\n",
-       "\nLocation information only available for v1.09 and Hellfire 1.01\n"},
-      {"1.01", kHellfire101,
-       "Configured for Diablo Hellfire 1.01 (and mods)\n", kHawkLocation},
-  };
-  for (const auto& c : cases) {
-    ASSERT_TRUE(writeGameFile(file("game.exe"), checkerWorld(c.version)));
-    writeFileBytes(file("zolt.cfg"), config(c.line, "game.exe"));
-    ProgramResult r = zolt("Keen Reed Flail of the Hawk\nexit\n");
-    EXPECT_EQ(0, r.status) << c.line;
-    EXPECT_EQ(kBanner + c.banner + loading("game.exe", c.version) + kPrompt +
-                  kHawkResults + kHawkInfo + c.location + kPrompt + kFarewell,
-              r.output)
-        << c.line;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    AllReleases, ZoltReleaseTest,
+    ::testing::Values(
+        ReleaseCase{kDiablo109, kVersionLineDiablo109, kHawkLocation},
+        ReleaseCase{kDiablo107, kVersionLineDiablo107,
+                    "\nLocation information only available for v1.09 and "
+                    "Hellfire 1.01\n"},
+        ReleaseCase{kHellfire101, kVersionLineHellfire101, kHawkLocation}));
 
 TEST_F(ZoltTest, StartupFailures) {
-  fs::remove(run_ / "zolt.cfg");
+  fs::remove(scene_.run / "zolt.cfg");
   ProgramResult r = zolt("exit\n", {"-f"});
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("Error opening zolt.cfg!\n", r.output);
-  EXPECT_FALSE(fs::exists(run_ / "iteminfo.txt"));
+  EXPECT_FALSE(fs::exists(scene_.run / "iteminfo.txt"));
 
-  fs::create_directory(run_ / "zolt.cfg");
+  fs::create_directory(scene_.run / "zolt.cfg");
   r = zolt("exit\n");
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("Error opening zolt.cfg!\n", r.output);
-  fs::remove(run_ / "zolt.cfg");
+  fs::remove(scene_.run / "zolt.cfg");
 
-  writeFileBytes(file("zolt.cfg"), config("v1.09", "game.exe"));
+  writeConfig(scene_, config("v1.09", "game.exe"));
   r = zolt("exit\n", {"-f"});
   EXPECT_EQ(1, r.status);
   const std::string unknownVersion =
       "Unknown 'Diablo Version' in zolt.cfg!\n"
       "Line 2 reads \"v1.09\"; set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n";
   EXPECT_EQ(kBanner + unknownVersion, r.output);
-  EXPECT_TRUE(fs::exists(run_ / "iteminfo.txt"));
-  EXPECT_EQ("", readFileBytes(file("iteminfo.txt")));
+  EXPECT_TRUE(fs::exists(scene_.run / "iteminfo.txt"));
+  EXPECT_EQ("", scene_.read("iteminfo.txt"));
   // A log that cannot be created is still said before the banner.
   r = zolt("exit\n", {"-f:no/such/folder.txt"});
   EXPECT_EQ(1, r.status);
@@ -138,8 +142,8 @@ TEST_F(ZoltTest, StartupFailures) {
 }
 
 TEST_F(ZoltTest, LogReceivesEverySectionWhateverTheSwitches) {
-  writeFileBytes(file("zolt.cfg"), config("1.09", "game.exe", "0", "0"));
-  writeFileBytes(file("iteminfo.txt"), "an earlier run's answers");
+  writeConfig(scene_, config("1.09", "game.exe", "0", "0"));
+  scene_.write("iteminfo.txt", "an earlier run's answers");
   ProgramResult r = zolt(
       "Keen Reed Flail of the Hawk\nDull Flail\nKeen Flail of the Deep\nexit\n",
       {"-F"});
@@ -149,7 +153,7 @@ TEST_F(ZoltTest, LogReceivesEverySectionWhateverTheSwitches) {
             r.output);
   EXPECT_EQ(withCrLf(kHawkResults + kHawkInfo + kHawkLocation + kDeepResults +
                  kDeepInfo),
-            readFileBytes(file("iteminfo.txt")));
+            scene_.read("iteminfo.txt"));
 }
 
 TEST_F(ZoltTest, LogOptionForms) {
@@ -167,13 +171,10 @@ TEST_F(ZoltTest, LogOptionForms) {
       {{"-f", "two.txt"}, "", ""},
   };
   for (const auto& c : cases) {
-    TempDir dir;
-    fs::path run = dir.path / "run";
-    fs::create_directory(run);
-    writeGameFile((run / "game.exe").string(), checkerWorld());
-    writeFileBytes((run / "zolt.cfg").string(), config("1.09", "game.exe"));
-    ProgramResult r =
-        runProgram(ZOLT_PROGRAM, c.args, run, "Keen Reed Flail of the Hawk");
+    Scene scene;
+    ASSERT_TRUE(writeGameFile(scene.file("game.exe"), checkerWorld()));
+    writeConfig(scene, config("1.09", "game.exe"));
+    ProgramResult r = scene.zolt("Keen Reed Flail of the Hawk", c.args);
     const std::string label = c.args[0];
     EXPECT_EQ(0, r.status) << label;
     EXPECT_EQ(c.message + start() + kPrompt + kHawkResults + kHawkInfo +
@@ -184,11 +185,11 @@ TEST_F(ZoltTest, LogOptionForms) {
     if (!c.logFile.empty()) {
       expected.push_back(c.logFile);
       EXPECT_EQ(withCrLf(kHawkResults + kHawkInfo + kHawkLocation),
-                readFileBytes((run / c.logFile).string()))
+                scene.read(c.logFile))
           << label;
     }
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(expected, filesIn(run)) << label;
+    EXPECT_EQ(expected, filesIn(scene.run)) << label;
   }
 }
 
@@ -209,11 +210,11 @@ TEST_F(ZoltTest, EndOfInputEndsLikeExit) {
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(start() + kPrompt + kDeepResults + kDeepInfo + kPrompt + kFarewell,
             r.output);
-  EXPECT_EQ(withCrLf(kDeepResults + kDeepInfo), readFileBytes(file("iteminfo.txt")));
+  EXPECT_EQ(withCrLf(kDeepResults + kDeepInfo), scene_.read("iteminfo.txt"));
 }
 
 TEST_F(ZoltTest, FailedOpenStillPrompts) {
-  writeFileBytes(file("zolt.cfg"), config("1.09", "missing.exe"));
+  writeConfig(scene_, config("1.09", "missing.exe"));
   ProgramResult r = zolt("Flail\n\nexit\n");
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(kBanner + kV109 +
@@ -240,7 +241,7 @@ TEST_F(ZoltTest, LongLinesAndOddBytesAreAnswered) {
 TEST_F(ZoltTest, AFailedLogWriteIsReportedOnce) {
   // The log file is a link to a device that is always full. The answers go
   // on; the status says that the log lost one.
-  fs::create_symlink("/dev/full", run_ / "iteminfo.txt");
+  fs::create_symlink("/dev/full", scene_.run / "iteminfo.txt");
   ProgramResult r = zolt("Keen Flail of the Deep\nKeen Flail of the Deep\n",
                          {"-f"});
   EXPECT_EQ(1, r.status);
@@ -251,10 +252,10 @@ TEST_F(ZoltTest, AFailedLogWriteIsReportedOnce) {
 }
 
 TEST_F(ZoltTest, ClosedStandardInputEndsLikeExit) {
-  ProgramResult r = runProgram(ZOLT_PROGRAM, {"-f"}, run_, "", true);
+  ProgramResult r = runProgram(ZOLT_PROGRAM, {"-f"}, scene_.run, "", true);
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(start() + kPrompt + kFarewell, r.output);
-  EXPECT_EQ("", readFileBytes(file("iteminfo.txt")));
+  EXPECT_EQ("", scene_.read("iteminfo.txt"));
 }
 #endif
 
