@@ -3,24 +3,17 @@
 
 #include <filesystem>
 
-#include "testsupport/game_file_builder.h"
 #include "tests/dump_world.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
+#include "testsupport/game_file_builder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kConfig =
-    "Diablo version\r\n1.09\r\nGame executable\r\nDIABLO.EXE\r\n";
-
-std::string configFor(GameVersion version) {
-  const char* line = version == kHellfire101 ? "1.01"
-                     : version == kDiablo107 ? "1.07"
-                                             : "1.09";
-  return "Diablo version\r\n" + std::string(line) +
-         "\r\nGame executable\r\nDIABLO.EXE\r\n";
+// Gorvu.cfg naming `version` and DIABLO.EXE.
+ConfigLines configFor(GameVersion version) {
+  return {.version = versionText(version), .path = "DIABLO.EXE"};
 }
 
 // The five reports of dumpWorld, as they must stand on disk.
@@ -61,18 +54,16 @@ const char* const kReportNames[] = {"affixes.txt", "items.txt", "uniqitem.txt",
 
 class GorvuTest : public ::testing::Test {
  protected:
-  void SetUp() override { fs::create_directory(run_); }
   ProgramResult gorvu(const std::vector<std::string>& args = {}) {
-    return runProgram(GORVU_PROGRAM, args, run_, "");
+    return scene_.gorvu(args);
   }
   void writeWorld(GameVersion version) {
-    writeFileBytes(file("Gorvu.cfg"), configFor(version));
-    ASSERT_TRUE(writeGameFile(file("DIABLO.EXE"), dumpWorld(version)));
+    writeConfig(scene_, configFor(version), kGorvuCfg);
+    ASSERT_TRUE(writeGameFile(scene_.file("DIABLO.EXE"), dumpWorld(version)));
   }
-  std::string file(const std::string& name) { return (run_ / name).string(); }
+  std::string report(const std::string& name) { return scene_.read(name); }
 
-  TempDir dir_;
-  fs::path run_ = dir_.path / "run";
+  Scene scene_;
 };
 
 class GorvuReleaseTest : public GorvuTest,
@@ -86,11 +77,11 @@ TEST_P(GorvuReleaseTest, WritesTheFiveReportsByteForByte) {
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.output);
   ExpectedReports e = expectedReports(GetParam());
-  EXPECT_EQ(e.affixes, readFileBytes(file("affixes.txt")));
-  EXPECT_EQ(e.items, readFileBytes(file("items.txt")));
-  EXPECT_EQ(e.uniqitem, readFileBytes(file("uniqitem.txt")));
-  EXPECT_EQ(e.monsters, readFileBytes(file("monsters.txt")));
-  EXPECT_EQ(e.bosses, readFileBytes(file("bosses.txt")));
+  EXPECT_EQ(e.affixes, report("affixes.txt"));
+  EXPECT_EQ(e.items, report("items.txt"));
+  EXPECT_EQ(e.uniqitem, report("uniqitem.txt"));
+  EXPECT_EQ(e.monsters, report("monsters.txt"));
+  EXPECT_EQ(e.bosses, report("bosses.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReleases, GorvuReleaseTest,
@@ -100,45 +91,45 @@ INSTANTIATE_TEST_SUITE_P(AllReleases, GorvuReleaseTest,
 TEST_F(GorvuTest, ReplacesEarlierReportsAndIgnoresArguments) {
   writeWorld(kDiablo109);
   const std::string old(100000, 'x');
-  for (const char* name : kReportNames) writeFileBytes(file(name), old);
+  for (const char* name : kReportNames) scene_.write(name, old);
   ProgramResult r = gorvu({"-f", "extra"});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.output);
-  EXPECT_EQ(expectedReports(kDiablo109).bosses, readFileBytes(file("bosses.txt")));
-  EXPECT_EQ(expectedReports(kDiablo109).affixes, readFileBytes(file("affixes.txt")));
+  EXPECT_EQ(expectedReports(kDiablo109).bosses, report("bosses.txt"));
+  EXPECT_EQ(expectedReports(kDiablo109).affixes, report("affixes.txt"));
 }
 
 TEST_F(GorvuTest, StartFailures) {
   const struct {
     const char* what;
-    std::string config;  // "" : no Gorvu.cfg at all
+    std::optional<ConfigLines> config;  // none: no Gorvu.cfg at all
     bool configIsDirectory;
     const char* message;
   } cases[] = {
-      {"no configuration", "", false, "Error opening Gorvu.cfg!\n"},
-      {"configuration is a folder", "", true, "Error opening Gorvu.cfg!\n"},
-      {"unknown version", "V\r\n1.9\r\nP\r\nDIABLO.EXE\r\n", false,
+      {"no configuration", std::nullopt, false, "Error opening Gorvu.cfg!\n"},
+      {"configuration is a folder", std::nullopt, true,
+       "Error opening Gorvu.cfg!\n"},
+      {"unknown version", ConfigLines{.version = "1.9", .path = "DIABLO.EXE"},
+       false,
        "Unknown 'Diablo Version' in Gorvu.cfg!\n"
        "Line 2 reads \"1.9\"; set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n"},
-      {"no executable", "V\r\n1.09\r\nP\r\nC:\\nowhere\\game.exe\r\n", false,
+      {"no executable", ConfigLines{.path = "C:\\nowhere\\game.exe"}, false,
        "Error accessing Diablo.exe!\n"
        "Line 4 of Gorvu.cfg names \"C:\\nowhere\\game.exe\", which cannot be "
        "read.\n"},
-      {"executable is a folder", "V\r\n1.09\r\nP\r\n.\r\n", false,
+      {"executable is a folder", ConfigLines{.path = "."}, false,
        "Error accessing Diablo.exe!\n"
        "Line 4 of Gorvu.cfg names \".\", which cannot be read.\n"},
   };
   for (const auto& c : cases) {
-    TempDir dir;
-    fs::path run = dir.path / "run";
-    fs::create_directory(run);
-    if (c.configIsDirectory) fs::create_directory(run / "Gorvu.cfg");
-    if (!c.config.empty()) writeFileBytes((run / "Gorvu.cfg").string(), c.config);
-    ProgramResult r = runProgram(GORVU_PROGRAM, {}, run, "");
+    Scene scene;
+    if (c.configIsDirectory) fs::create_directory(scene.run / "Gorvu.cfg");
+    if (c.config) writeConfig(scene, *c.config, kGorvuCfg);
+    ProgramResult r = scene.gorvu();
     EXPECT_EQ(1, r.status) << c.what;
     EXPECT_EQ(c.message, r.output) << c.what;
     for (const char* name : kReportNames) {
-      EXPECT_FALSE(fs::exists(run / name)) << c.what << " " << name;
+      EXPECT_FALSE(fs::exists(scene.run / name)) << c.what << " " << name;
     }
   }
 }
@@ -148,28 +139,24 @@ TEST_F(GorvuTest, EachReportThatCannotBeCreatedStopsTheRun) {
   const std::string* contents[] = {&e.affixes, &e.items, &e.uniqitem,
                                    &e.monsters, &e.bosses};
   for (int failing = 0; failing < 5; ++failing) {
-    TempDir dir;
-    fs::path run = dir.path / "run";
-    fs::create_directory(run);
-    writeFileBytes((run / "Gorvu.cfg").string(), kConfig);
-    writeGameFile((run / "DIABLO.EXE").string(), dumpWorld(kDiablo109));
+    Scene scene;
+    writeConfig(scene, configFor(kDiablo109), kGorvuCfg);
+    ASSERT_TRUE(writeGameFile(scene.file("DIABLO.EXE"), dumpWorld(kDiablo109)));
     // A folder in the report's place cannot be created as a file, whoever
     // runs the test; a later report must stay as it was.
-    fs::create_directory(run / kReportNames[failing]);
+    fs::create_directory(scene.run / kReportNames[failing]);
     for (int later = failing + 1; later < 5; ++later) {
-      writeFileBytes((run / kReportNames[later]).string(), "earlier run");
+      scene.write(kReportNames[later], "earlier run");
     }
-    ProgramResult r = runProgram(GORVU_PROGRAM, {}, run, "");
+    ProgramResult r = scene.gorvu();
     EXPECT_EQ(1, r.status) << kReportNames[failing];
     EXPECT_EQ(std::string("Error creating ") + kReportNames[failing], r.output);
     for (int before = 0; before < failing; ++before) {
-      EXPECT_EQ(*contents[before],
-                readFileBytes((run / kReportNames[before]).string()))
+      EXPECT_EQ(*contents[before], scene.read(kReportNames[before]))
           << kReportNames[before];
     }
     for (int later = failing + 1; later < 5; ++later) {
-      EXPECT_EQ("earlier run",
-                readFileBytes((run / kReportNames[later]).string()))
+      EXPECT_EQ("earlier run", scene.read(kReportNames[later]))
           << kReportNames[later];
     }
   }
@@ -178,12 +165,12 @@ TEST_F(GorvuTest, EachReportThatCannotBeCreatedStopsTheRun) {
 #ifdef __linux__
 TEST_F(GorvuTest, AFullDiskIsAFailure) {
   writeWorld(kDiablo109);
-  fs::create_symlink("/dev/full", run_ / "uniqitem.txt");
+  fs::create_symlink("/dev/full", scene_.run / "uniqitem.txt");
   ProgramResult r = gorvu();
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("Error writing uniqitem.txt", r.output);
-  EXPECT_EQ(expectedReports(kDiablo109).items, readFileBytes(file("items.txt")));
-  EXPECT_FALSE(fs::exists(run_ / "monsters.txt"));
-  EXPECT_FALSE(fs::exists(run_ / "bosses.txt"));
+  EXPECT_EQ(expectedReports(kDiablo109).items, report("items.txt"));
+  EXPECT_FALSE(fs::exists(scene_.run / "monsters.txt"));
+  EXPECT_FALSE(fs::exists(scene_.run / "bosses.txt"));
 }
 #endif

@@ -46,6 +46,10 @@ std::string versionText(GameVersion version) {
   return "";
 }
 
+void PrintTo(GameVersion version, std::ostream* out) {
+  *out << versionText(version);
+}
+
 std::string configText(const ConfigLines& lines) {
   std::vector<std::string> text = {"Diablo version", lines.version,
                                    "Game executable", lines.path};

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct ConfigLines {
 
 // Line 2 as it names `version`: "1.01", "1.07" or "1.09".
 std::string versionText(GameVersion version);
+// Shows a release in the tests' names and messages by its line 2.
+void PrintTo(GameVersion version, std::ostream* out);
 
 // The text of a configuration file of `lines`.
 std::string configText(const ConfigLines& lines);

@@ -79,7 +79,7 @@ struct ReleaseCase {
 };
 
 void PrintTo(const ReleaseCase& c, std::ostream* out) {
-  *out << versionText(c.version);
+  PrintTo(c.version, out);
 }
 
 class ZoltReleaseTest : public ZoltTest,
