@@ -2,39 +2,26 @@
 // than the configured one, and on a file that is no game at all.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "tests/checker_world.h"
 #include "checker/texts.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/checker_world.h"
+#include "tests/e2e/scene.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 const std::string kPrompt{kPromptText};
 
-const char* versionLine(GameVersion version) {
-  return version == kHellfire101 ? "1.01" : version == kDiablo107 ? "1.07"
-                                                                  : "1.09";
-}
-
-// A run folder with `bytes` as game.exe, both configuration files naming
+// Puts `bytes` as game.exe into `scene`, both configuration files naming
 // `configured`, and a report left by an earlier run.
-struct Scene {
-  TempDir dir;
-  fs::path run = dir.path / "run";
-  Scene(const std::string& bytes, GameVersion configured) {
-    fs::create_directory(run);
-    const std::string config = std::string("V\r\n") + versionLine(configured) +
-                               "\r\nP\r\ngame.exe\r\nI 1\r\nL 1\r\n";
-    writeFileBytes((run / "zolt.cfg").string(), config);
-    writeFileBytes((run / "Gorvu.cfg").string(), config);
-    writeFileBytes((run / "game.exe").string(), bytes);
-    writeFileBytes((run / "items.txt").string(), "earlier run");
-  }
-};
+void setUpScene(const Scene& scene, const std::string& bytes,
+                GameVersion configured) {
+  writeConfig(scene,
+              {.version = versionText(configured),
+               .itemInfo = "I 1",
+               .location = "L 1"},
+              kBothCfgs);
+  scene.write("game.exe", bytes);
+  scene.write("items.txt", "earlier run");
+}
 
 // What a program prints for tables that do not look like `release`'s:
 // `readable` of `rows` names, and the line 2 that reads them, if any.
@@ -85,9 +72,9 @@ TEST(ReleaseCheckE2eTest, TablesOfAnotherReleaseOrOfNoGame) {
        warning("Gorvu.cfg", "Diablo v1.09", 0, 156)},
   };
   for (const auto& c : cases) {
-    Scene scene(c.bytes, c.configured);
-    ProgramResult z =
-        runProgram(ZOLT_PROGRAM, {}, scene.run, "Reed Flail\nexit\n");
+    Scene scene;
+    setUpScene(scene, c.bytes, c.configured);
+    ProgramResult z = scene.zolt("Reed Flail\nexit\n");
     EXPECT_EQ(0, z.status) << c.what;
     // In place of the success line, and then the prompt as always.
     EXPECT_NE(std::string::npos,
@@ -97,14 +84,13 @@ TEST(ReleaseCheckE2eTest, TablesOfAnotherReleaseOrOfNoGame) {
         << c.what << "\n" << z.output;
     EXPECT_EQ(std::string::npos, z.output.find("successfully")) << c.what;
 
-    ProgramResult g = runProgram(GORVU_PROGRAM, {}, scene.run, "");
+    ProgramResult g = scene.gorvu();
     EXPECT_EQ(1, g.status) << c.what;
     EXPECT_EQ(c.gorvu, g.output) << c.what;
     EXPECT_EQ(std::vector<std::string>(
                   {"Gorvu.cfg", "game.exe", "items.txt", "zolt.cfg"}),
               filesIn(scene.run))
         << c.what;
-    EXPECT_EQ("earlier run", readFileBytes((scene.run / "items.txt").string()))
-        << c.what;
+    EXPECT_EQ("earlier run", scene.read("items.txt")) << c.what;
   }
 }

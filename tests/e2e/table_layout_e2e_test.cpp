@@ -2,20 +2,10 @@
 // up to their last rows.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "tests/checker_world.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-const char* versionLine(GameVersion version) {
-  return version == kHellfire101 ? "1.01" : version == kDiablo107 ? "1.07"
-                                                                  : "1.09";
-}
 
 // A world whose named rows sit at the last row of every table of the
 // release: beyond the v1.09 counts under Hellfire.
@@ -45,34 +35,25 @@ GameFileRows lastRowsWorld(GameVersion version) {
   return w;
 }
 
+// A run folder with lastRowsWorld(`version`) as game.exe and both
+// configuration files naming it.
 struct LayoutScene {
-  TempDir dir;
-  fs::path run = dir.path / "run";
+  Scene scene;
   explicit LayoutScene(GameVersion version) {
-    fs::create_directory(run);
-    const std::string config = std::string("V\r\n") + versionLine(version) +
-                               "\r\nP\r\ngame.exe\r\nI 1\r\nL 1\r\n";
-    writeFileBytes((run / "zolt.cfg").string(), config);
-    writeFileBytes((run / "Gorvu.cfg").string(), config);
-    EXPECT_TRUE(writeGameFile((run / "game.exe").string(),
-                              lastRowsWorld(version)));
+    writeConfig(
+        scene,
+        {.version = versionText(version), .itemInfo = "I 1", .location = "L 1"},
+        kBothCfgs);
+    EXPECT_TRUE(writeGameFile(scene.file("game.exe"), lastRowsWorld(version)));
   }
-  std::string report(const char* name) {
-    return readFileBytes((run / name).string());
-  }
+  std::string report(const char* name) { return scene.read(name); }
 };
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 }  // namespace
 
 TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
   LayoutScene r(kHellfire101);
-  ProgramResult z = runProgram(
-      ZOLT_PROGRAM, {}, r.run,
+  ProgramResult z = r.scene.zolt(
       "Farthest Ring of the Last Row\nFinal Blade of the Last Row\n"
       "Last Relic\nRod of Final Bolt\nexit\n");
   EXPECT_EQ(0, z.status);
@@ -90,7 +71,7 @@ TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
     EXPECT_NE(std::string::npos, z.output.find(answer)) << answer;
   }
 
-  ProgramResult g = runProgram(GORVU_PROGRAM, {}, r.run, "");
+  ProgramResult g = r.scene.gorvu();
   EXPECT_EQ(0, g.status);
   const std::string affixes = r.report("affixes.txt");
   EXPECT_NE(std::string::npos,
@@ -116,8 +97,7 @@ TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
 
 TEST(TableLayoutE2eTest, V109ReadsItsLastStaffSpell) {
   LayoutScene r(kDiablo109);
-  ProgramResult z =
-      runProgram(ZOLT_PROGRAM, {}, r.run, "Rod of Final Bolt\nexit\n");
+  ProgramResult z = r.scene.zolt("Rod of Final Bolt\nexit\n");
   EXPECT_EQ(0, z.status);
   EXPECT_NE(std::string::npos,
             z.output.find("\nextracting spell data: " + std::string(37, '.') +
