@@ -9,8 +9,7 @@
 
 #include "checker/texts.h"
 #include "tests/checker_world.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 
 namespace {
 
@@ -21,31 +20,12 @@ const std::string kPrompt{kPromptText};
 const std::string kFarewell{kFarewellText};
 const std::string kChoices = "set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n";
 
-// A run folder with the checker world as game.exe and both configuration
-// files; `config` replaces what they hold.
-struct StartScene {
-  TempDir dir;
-  fs::path run = dir.path / "run";
-  StartScene() {
-    fs::create_directory(run);
-    EXPECT_TRUE(writeGameFile(file("game.exe"), checkerWorld()));
-    config("Diablo version\r\n1.09\r\nGame executable\r\ngame.exe\r\n");
-  }
-  void config(const std::string& text) const {
-    writeFileBytes(file("zolt.cfg"), text);
-    writeFileBytes(file("Gorvu.cfg"), text);
-  }
-  // The path of `name`, its bytes kept as they are.
-  std::string file(const std::string& name) const {
-    return run.string() + "/" + name;
-  }
-  ProgramResult zolt(const std::vector<std::string>& args = {}) const {
-    return runProgram(ZOLT_PROGRAM, args, run, "exit\n");
-  }
-  ProgramResult gorvu(const std::vector<std::string>& args = {}) const {
-    return runProgram(GORVU_PROGRAM, args, run, "");
-  }
-};
+// Puts the checker world as game.exe into `scene`, and both configuration
+// files naming it.
+void putCheckerWorld(const Scene& scene) {
+  EXPECT_TRUE(writeGameFile(scene.file("game.exe"), checkerWorld()));
+  writeConfig(scene, {}, kBothCfgs);
+}
 
 }  // namespace
 
@@ -73,10 +53,11 @@ TEST(StartMessagesTest, LineTwoIsQuotedAsRead) {
       {"", "Line 2 is missing; "},
   };
   for (const auto& c : cases) {
-    StartScene scene;
-    scene.config(c.file);
+    Scene scene;
+    putCheckerWorld(scene);
+    writeConfigBytes(scene, c.file, kBothCfgs);
     const std::string hint = c.hint + kChoices;
-    ProgramResult z = scene.zolt({"-f"});
+    ProgramResult z = scene.zolt("exit\n", {"-f"});
     EXPECT_EQ(1, z.status) << c.hint;
     EXPECT_EQ(kBanner + "Unknown 'Diablo Version' in zolt.cfg!\n" + hint,
               z.output)
@@ -102,10 +83,11 @@ TEST(StartMessagesTest, LineFourIsNamedWhenTheGameCannotBeRead) {
       {"", ""},
   };
   for (const auto& c : cases) {
-    StartScene scene;
-    scene.config("V\r\n1.09\r\nP\r\n" + c.path + "\r\n");
+    Scene scene;
+    putCheckerWorld(scene);
+    writeConfig(scene, {.path = c.path}, kBothCfgs);
     // zolt: checked up to its line only; what follows is the prompt loop's.
-    ProgramResult z = scene.zolt();
+    ProgramResult z = scene.zolt("exit\n");
     const std::string zoltStart = kBanner + std::string(kVersionLineDiablo109) +
                                   "\nExtracting data from " + c.path + ":\n" +
                                   "\nError extracting data from " + c.path +
@@ -154,9 +136,10 @@ TEST(StartMessagesTest, ZoltNotesArgumentsItDoesNotUse) {
       "\nExtracting data from game.exe:\n" + extractionProgress() +
       std::string(kTablesBuiltText) + kPrompt + kFarewell;
   for (const auto& c : cases) {
-    StartScene scene;
+    Scene scene;
+    putCheckerWorld(scene);
     const std::string label = c.args.empty() ? "(none)" : c.args[0];
-    ProgramResult r = scene.zolt(c.args);
+    ProgramResult r = scene.zolt("exit\n", c.args);
     EXPECT_EQ(0, r.status) << label;
     EXPECT_EQ(answered, r.output) << label;
     EXPECT_EQ(c.errors, r.errors) << label;
@@ -166,16 +149,18 @@ TEST(StartMessagesTest, ZoltNotesArgumentsItDoesNotUse) {
     EXPECT_EQ(files, filesIn(scene.run)) << label;
   }
   // The note comes before zolt.cfg is read: also when it is missing.
-  StartScene scene;
+  Scene scene;
+  putCheckerWorld(scene);
   fs::remove(scene.run / "zolt.cfg");
-  ProgramResult r = scene.zolt({"-f", "extra"});
+  ProgramResult r = scene.zolt("exit\n", {"-f", "extra"});
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("Error opening zolt.cfg!\n", r.output);
   EXPECT_EQ(many, r.errors);
 }
 
 TEST(StartMessagesTest, GorvuNotesEachArgument) {
-  StartScene scene;
+  Scene scene;
+  putCheckerWorld(scene);
   ProgramResult r = scene.gorvu({"-f", "--help", "two words"});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.output);
@@ -186,7 +171,7 @@ TEST(StartMessagesTest, GorvuNotesEachArgument) {
       r.errors);
   EXPECT_EQ(8u, filesIn(scene.run).size());  // the five reports written
   // A failed run: the note first, then the failure as before.
-  scene.config("V\r\n1.09\r\nP\r\nmissing.exe\r\n");
+  writeConfig(scene, {.path = "missing.exe"}, kBothCfgs);
   r = scene.gorvu({"x"});
   EXPECT_EQ(1, r.status);
   EXPECT_EQ(
@@ -198,7 +183,8 @@ TEST(StartMessagesTest, GorvuNotesEachArgument) {
 }
 
 TEST(StartMessagesTest, HelpAndVersionStayQuiet) {
-  StartScene scene;
+  Scene scene;
+  putCheckerWorld(scene);
   for (const char* program : {ZOLT_PROGRAM, GORVU_PROGRAM}) {
     for (const char* arg : {"--help", "-h", "/?", "--version"}) {
       ProgramResult r = runProgram(program, {arg}, scene.run, "");
