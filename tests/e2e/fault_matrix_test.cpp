@@ -15,8 +15,7 @@
 #include "gamedata/table_layout.h"
 #include "tests/checker_world.h"
 #include "checker/texts.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 
 #ifdef __linux__
 #include "tests/e2e/child_run.h"
@@ -32,31 +31,10 @@ const std::string kFarewell{kFarewellText};
 const char* const kReports[] = {"affixes.txt", "items.txt", "uniqitem.txt",
                                 "monsters.txt", "bosses.txt"};
 
-std::string goodConfig(const std::string& path) {
-  return "Diablo version\r\n1.09\r\nExecutable\r\n" + path +
-         "\r\nInfo = 1\r\nLocation = 1\r\n";
+// Both programs' configuration files naming `path`.
+ConfigLines goodConfig(const std::string& path) {
+  return {.path = path, .itemInfo = "Info = 1", .location = "Location = 1"};
 }
-
-// A fresh run folder holding `config` (or a folder, or nothing) under both
-// programs' configuration names.
-struct Scene {
-  TempDir dir;
-  fs::path run = dir.path / "run";
-  explicit Scene(const std::function<void(const fs::path&)>& setUp) {
-    fs::create_directory(run);
-    setUp(run);
-  }
-  ProgramResult zolt(const std::string& input) {
-    return runProgram(ZOLT_PROGRAM, {}, run, input);
-  }
-  ProgramResult gorvu() { return runProgram(GORVU_PROGRAM, {}, run, ""); }
-};
-
-void writeBothConfigs(const fs::path& run, const std::string& text) {
-  writeFileBytes((run / "zolt.cfg").string(), text);
-  writeFileBytes((run / "Gorvu.cfg").string(), text);
-}
-
 
 // The game file of the checker world with its tables at the v1.09 offsets.
 std::string worldBytes() { return buildGameFile(checkerWorld()); }
@@ -95,52 +73,57 @@ TEST(FaultMatrixTest, BrokenConfigurations) {
       "Line 2 reads \"" + std::string(127, 'c') + "\"; " + choices;
   const struct {
     const char* what;
-    std::function<void(const fs::path&)> setUp;
+    std::function<void(const Scene&)> setUp;
     std::string zoltOutput;
     std::string gorvuOutput;
   } cases[] = {
-      {"missing", [](const fs::path&) {}, "Error opening zolt.cfg!\n",
+      {"missing", [](const Scene&) {}, "Error opening zolt.cfg!\n",
        "Error opening Gorvu.cfg!\n"},
       {"a folder",
-       [](const fs::path& run) {
-         fs::create_directory(run / "zolt.cfg");
-         fs::create_directory(run / "Gorvu.cfg");
+       [](const Scene& scene) {
+         fs::create_directory(scene.run / "zolt.cfg");
+         fs::create_directory(scene.run / "Gorvu.cfg");
        },
        "Error opening zolt.cfg!\n", "Error opening Gorvu.cfg!\n"},
-      {"empty", [](const fs::path& run) { writeBothConfigs(run, ""); },
+      {"empty",
+       [](const Scene& scene) { writeConfigBytes(scene, "", kBothCfgs); },
        kBanner + unknown + "zolt.cfg!\n" + missing,
        unknown + "Gorvu.cfg!\n" + missing},
       {"binary junk",
-       [&](const fs::path& run) { writeBothConfigs(run, junk); },
+       [&](const Scene& scene) { writeConfigBytes(scene, junk, kBothCfgs); },
        kBanner + unknown + "zolt.cfg!\n" + junkLine2,
        unknown + "Gorvu.cfg!\n" + junkLine2},
       {"one line only",
-       [](const fs::path& run) { writeBothConfigs(run, "1.09\r\n"); },
+       [](const Scene& scene) {
+         writeConfigBytes(scene, "1.09\r\n", kBothCfgs);
+       },
        kBanner + unknown + "zolt.cfg!\n" + missing,
        unknown + "Gorvu.cfg!\n" + missing},
       {"lines of 1000 characters",
-       [](const fs::path& run) {
+       [](const Scene& scene) {
          std::string line(1000, 'c');
-         writeBothConfigs(run, line + "\r\n" + line + "\r\n" + line + "\r\n" +
-                                   line + "\r\n");
+         writeConfigBytes(
+             scene,
+             line + "\r\n" + line + "\r\n" + line + "\r\n" + line + "\r\n",
+             kBothCfgs);
        },
        kBanner + unknown + "zolt.cfg!\n" + longLine2,
        unknown + "Gorvu.cfg!\n" + longLine2},
   };
   for (const auto& c : cases) {
-    Scene scene(c.setUp);
+    Scene scene;
+    c.setUp(scene);
     ProgramResult z = scene.zolt("exit\n");
     EXPECT_EQ(1, z.status) << c.what;
     EXPECT_EQ(c.zoltOutput, z.output) << c.what;
     // An earlier run's log keeps its answers, in either form of the option.
     for (const char* option : {"-f", "-f:answers.txt"}) {
       const std::string log = option[2] == '\0' ? "iteminfo.txt" : "answers.txt";
-      writeFileBytes((scene.run / log).string(), "an earlier run's answers\r\n");
-      z = runProgram(ZOLT_PROGRAM, {option}, scene.run, "exit\n");
+      scene.write(log, "an earlier run's answers\r\n");
+      z = scene.zolt("exit\n", {option});
       EXPECT_EQ(1, z.status) << c.what;
       EXPECT_EQ(c.zoltOutput, z.output) << c.what;
-      EXPECT_EQ("an earlier run's answers\r\n",
-                readFileBytes((scene.run / log).string()))
+      EXPECT_EQ("an earlier run's answers\r\n", scene.read(log))
           << c.what << " " << option;
       fs::remove(scene.run / log);
     }
@@ -157,10 +140,8 @@ TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
   // "1.09" and 996 more characters: the version counts, and the path is the
   // third 127-character piece of that line, whole, as a piece has no line
   // end.
-  Scene scene([](const fs::path& run) {
-    writeBothConfigs(run, "V\r\n1.09" + std::string(996, 'x') +
-                              "\r\nP\r\ngame.exe\r\n");
-  });
+  Scene scene;
+  writeConfig(scene, {.version = "1.09" + std::string(996, 'x')}, kBothCfgs);
   const std::string path(127, 'x');
   ProgramResult z = scene.zolt("Flail\n");
   EXPECT_EQ(0, z.status);
@@ -180,10 +161,9 @@ TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
 
 TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
   for (bool folder : {false, true}) {
-    Scene scene([&](const fs::path& run) {
-      writeBothConfigs(run, goodConfig("game.exe"));
-      if (folder) fs::create_directory(run / "game.exe");
-    });
+    Scene scene;
+    writeConfig(scene, goodConfig("game.exe"), kBothCfgs);
+    if (folder) fs::create_directory(scene.run / "game.exe");
     ProgramResult z = scene.zolt("Flail\nexit\n");
     EXPECT_EQ(0, z.status) << folder;
     EXPECT_NE(std::string::npos,
@@ -243,10 +223,9 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
   withPointer("pointer of all ones", 0xFFFFFFFFu, "");
 
   for (const Case& c : cases) {
-    Scene scene([&](const fs::path& run) {
-      writeBothConfigs(run, goodConfig("game.exe"));
-      writeFileBytes((run / "game.exe").string(), c.bytes);
-    });
+    Scene scene;
+    writeConfig(scene, goodConfig("game.exe"), kBothCfgs);
+    scene.write("game.exe", c.bytes);
     ProgramResult z = scene.zolt("Flail\nQ\nKeen Reed Flail of the Hawk\n");
     EXPECT_EQ(0, z.status) << c.what;
     const std::string notLikeV109 =
@@ -283,8 +262,7 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
     EXPECT_EQ("", g.output) << c.what;
     const int lines[] = {187, 159, 93, 115, 100};
     for (int i = 0; i < 5; ++i) {
-      EXPECT_EQ(lines[i],
-                countOf(readFileBytes((scene.run / kReports[i]).string()), "\r\n"))
+      EXPECT_EQ(lines[i], countOf(scene.read(kReports[i]), "\r\n"))
           << c.what << " " << kReports[i];
     }
   }
@@ -297,14 +275,13 @@ TEST(FaultMatrixTest, NameAtTheVeryEndOfTheFile) {
   pointFirstBaseItemAt(bytes,
                       p.imageBaseDelta + static_cast<uint32_t>(bytes.size()));
   bytes += "Q";
-  Scene scene([&](const fs::path& run) {
-    writeBothConfigs(run, goodConfig("game.exe"));
-    writeFileBytes((run / "game.exe").string(), bytes);
-  });
+  Scene scene;
+  writeConfig(scene, goodConfig("game.exe"), kBothCfgs);
+  scene.write("game.exe", bytes);
   ProgramResult z = scene.zolt("Q\nexit\n");
   EXPECT_NE(std::string::npos, z.output.find("The item q is a valid item.\n"));
   scene.gorvu();
-  std::string items = readFileBytes((scene.run / "items.txt").string());
+  std::string items = scene.read("items.txt");
   EXPECT_NE(std::string::npos,
             items.find("\r\nQ" + std::string(27, ' ') + "  3     yes"));
 }
@@ -312,9 +289,10 @@ TEST(FaultMatrixTest, NameAtTheVeryEndOfTheFile) {
 #ifdef __linux__
 namespace {
 
-void setUpWorld(const fs::path& run) {
-  writeBothConfigs(run, goodConfig("game.exe"));
-  writeFileBytes((run / "game.exe").string(), worldBytes());
+// The checker world as game.exe, both configuration files naming it.
+void setUpWorld(const Scene& scene) {
+  writeConfig(scene, goodConfig("game.exe"), kBothCfgs);
+  scene.write("game.exe", worldBytes());
 }
 
 ChildRun childIn(const fs::path& run, const char* program,
@@ -339,17 +317,14 @@ const std::string kDeepAnswer =
     "\nItem Information\n~~~~~~~~~~~~~~~~\nPrefix keen qlvl: 2\n"
     "suffix the deep qlvl: 45\nBase item type flail qlvl: 3\n";
 
-std::string fileIn(const Scene& scene, const char* name) {
-  return readFileBytes((scene.run / name).string());
-}
-
 }  // namespace
 
 TEST(FaultMatrixTest, ClosedStandardStreamsAreNeverAFile) {
   {
     // zolt always writes to standard output: without one it fails at once,
     // reading nothing and creating no log.
-    Scene scene(setUpWorld);
+    Scene scene;
+    setUpWorld(scene);
     ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f"}, "Flail\nexit\n");
     run.closed = {1};
     ChildResult r = runChild(run);
@@ -361,16 +336,18 @@ TEST(FaultMatrixTest, ClosedStandardStreamsAreNeverAFile) {
   {
     // gorvu prints nothing when it succeeds: a closed standard output
     // fails it only when it has a message.
-    Scene scene(setUpWorld);
+    Scene scene;
+    setUpWorld(scene);
     ChildRun run = childIn(scene.run, GORVU_PROGRAM, {});
     run.closed = {0, 1};
     ChildResult r = runChild(run);
     EXPECT_EQ(0, r.status);
     EXPECT_EQ("", r.errors);
-    Scene open(setUpWorld);
-    runProgram(GORVU_PROGRAM, {}, open.run, "");
+    Scene open;
+    setUpWorld(open);
+    open.gorvu();
     for (const char* report : kReports) {
-      EXPECT_EQ(fileIn(open, report), fileIn(scene, report)) << report;
+      EXPECT_EQ(open.read(report), scene.read(report)) << report;
     }
     fs::remove(scene.run / "Gorvu.cfg");
     r = runChild(run);
@@ -382,19 +359,21 @@ TEST(FaultMatrixTest, ClosedStandardStreamsAreNeverAFile) {
 TEST(FaultMatrixTest, NoFileIsTheProgramsOwnStandardOutput) {
   {
     // A report that is gorvu's standard output is refused.
-    Scene scene(setUpWorld);
+    Scene scene;
+    setUpWorld(scene);
     ChildRun run = childIn(scene.run, GORVU_PROGRAM, {});
     run.outputPath = "items.txt";
     ChildResult r = runChild(run);
     EXPECT_EQ(1, r.status);
-    EXPECT_EQ("Error creating items.txt", fileIn(scene, "items.txt"));
+    EXPECT_EQ("Error creating items.txt", scene.read("items.txt"));
     EXPECT_TRUE(fs::exists(scene.run / "affixes.txt"));
     EXPECT_FALSE(fs::exists(scene.run / "uniqitem.txt"));
   }
   {
     // Only a regular file counts: a log that is the standard output pipe
     // is written, each answer reaching it before the screen's copy.
-    Scene scene(setUpWorld);
+    Scene scene;
+    setUpWorld(scene);
     ChildResult r = runChild(childIn(scene.run, ZOLT_PROGRAM,
                                      {"-f:/dev/stdout"},
                                      "Keen Flail of the Deep\nexit\n"));
@@ -409,7 +388,8 @@ TEST(FaultMatrixTest, ReadErrorsOfStandardInput) {
   {
     // A folder as standard input: reading it fails. The log is closed as
     // on exit, and there is no farewell.
-    Scene scene(setUpWorld);
+    Scene scene;
+    setUpWorld(scene);
     ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f"});
     run.inputPath = "/";
     ChildResult r = runChild(run);
@@ -419,12 +399,13 @@ TEST(FaultMatrixTest, ReadErrorsOfStandardInput) {
     EXPECT_EQ(head, r.errors.substr(0, head.size())) << r.errors;
     EXPECT_EQ('\n', r.errors.back());
     EXPECT_EQ(1, countOf(r.errors, "\n"));
-    EXPECT_EQ("", fileIn(scene, "iteminfo.txt"));
+    EXPECT_EQ("", scene.read("iteminfo.txt"));
   }
   {
     // A non-blocking input that a parent fills a line at a time is waited
     // for, not taken as ended.
-    Scene scene(setUpWorld);
+    Scene scene;
+    setUpWorld(scene);
     ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f"});
     run.inputPieces = {"Keen Flail of the Deep\n", "Keen Flail of the Deep\n",
                        "exit\n"};
@@ -436,7 +417,7 @@ TEST(FaultMatrixTest, ReadErrorsOfStandardInput) {
                   kPrompt + kFarewell,
               r.output);
     EXPECT_EQ("", r.errors);
-    EXPECT_EQ(withCrLf(kDeepAnswer + kDeepAnswer), fileIn(scene, "iteminfo.txt"));
+    EXPECT_EQ(withCrLf(kDeepAnswer + kDeepAnswer), scene.read("iteminfo.txt"));
   }
 }
 
@@ -445,7 +426,8 @@ TEST(FaultMatrixTest, AFileSizeLimitIsAWriteFailure) {
   {
     // The log: cut back to the last whole answer, logging stops, the screen
     // answers go on, and the status says so.
-    Scene scene(setUpWorld);
+    Scene scene;
+    setUpWorld(scene);
     ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f"},
                            "Keen Flail of the Deep\nKeen Flail of the Deep\n"
                            "Keen Flail of the Deep\nexit\n");
@@ -457,11 +439,12 @@ TEST(FaultMatrixTest, AFileSizeLimitIsAWriteFailure) {
                   kPrompt + kFarewell,
               r.output);
     EXPECT_EQ("", r.errors);
-    EXPECT_EQ(answer, fileIn(scene, "iteminfo.txt"));
+    EXPECT_EQ(answer, scene.read("iteminfo.txt"));
   }
   {
     // zolt's standard output, a file over the limit.
-    Scene scene(setUpWorld);
+    Scene scene;
+    setUpWorld(scene);
     ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {}, "exit\n");
     run.outputPath = "../out.txt";
     run.fileSizeLimit = 100;
@@ -471,7 +454,8 @@ TEST(FaultMatrixTest, AFileSizeLimitIsAWriteFailure) {
   }
   {
     // A gorvu report.
-    Scene scene(setUpWorld);
+    Scene scene;
+    setUpWorld(scene);
     ChildRun run = childIn(scene.run, GORVU_PROGRAM, {});
     run.fileSizeLimit = 4096;
     ChildResult r = runChild(run);
@@ -490,10 +474,11 @@ TEST(FaultMatrixTest, EachAnswerReachesTheLogInOneWrite) {
   for (int i = 0; i < 60; ++i) {
     world.items.push_back({"Rod " + std::to_string(i), 10, 1 + i % 30, 1, "Rod"});
   }
-  Scene scene([&](const fs::path& run) {
-    writeBothConfigs(run, goodConfig("game.exe") + "Shown names = 1\r\n");
-    ASSERT_TRUE(writeGameFile((run / "game.exe").string(), world));
-  });
+  Scene scene;
+  ConfigLines config = goodConfig("game.exe");
+  config.shownNames = "Shown names = 1";
+  writeConfig(scene, config, kBothCfgs);
+  ASSERT_TRUE(writeGameFile(scene.file("game.exe"), world));
   const std::string trace = (scene.dir.path / "trace.txt").string();
   // The leak check of a sanitizer build cannot run under ptrace.
   ChildRun run = childIn(scene.run, "strace",
@@ -504,7 +489,7 @@ TEST(FaultMatrixTest, EachAnswerReachesTheLogInOneWrite) {
   run.wrapped = false;
   ChildResult r = runChild(run);
   ASSERT_EQ(0, r.status) << r.errors;
-  EXPECT_GT(fileIn(scene, "iteminfo.txt").size(), 2u * 8192u);
+  EXPECT_GT(scene.read("iteminfo.txt").size(), 2u * 8192u);
   // The log's descriptor, then the writes to it.
   std::istringstream lines(readFileBytes(trace));
   std::string line;
