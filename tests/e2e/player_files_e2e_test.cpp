@@ -12,10 +12,9 @@
 #include <unistd.h>
 #endif
 
-#include "tests/checker_world.h"
 #include "checker/texts.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/checker_world.h"
+#include "tests/e2e/scene.h"
 
 namespace {
 
@@ -25,36 +24,24 @@ const std::string kPrompt{kPromptText};
 const std::string kTidecaller =
     "\nResults\n~~~~~~~\nThe item tidecaller is a valid item.\n";
 
-std::string configFor(const std::string& path, const char* lineEnd = "\r\n") {
-  return std::string("Diablo version") + lineEnd + "1.09" + lineEnd +
-         "Game executable" + lineEnd + path + lineEnd + "Info = 1" + lineEnd +
-         "Location = 0" + lineEnd;
+// Both configuration files naming `path`, item information on, location
+// off, each line ended by `lineEnd`.
+ConfigLines configFor(const std::string& path, const char* lineEnd = "\r\n") {
+  return {.path = path,
+          .itemInfo = "Info = 1",
+          .location = "Location = 0",
+          .lineEnd = lineEnd};
 }
 
-// A run folder with the checker world as `exeName` and both configuration
-// files pointing at it.
-struct FilesScene {
-  TempDir dir;
-  fs::path run = dir.path / "run";
-  std::string game;
-  explicit FilesScene(const std::string& exeName = "game.exe") {
-    fs::create_directory(run);
-    game = buildGameFile(checkerWorld());
-    writeFileBytes(file(exeName), game);
-    writeFileBytes(file("zolt.cfg"), configFor(exeName));
-    writeFileBytes(file("Gorvu.cfg"), configFor(exeName));
-  }
-  // The path of `name` in the run folder, its bytes kept as they are (a
-  // std::filesystem path would convert a non-ASCII name on Windows).
-  std::string file(const std::string& name) const {
-    return run.string() + "/" + name;
-  }
-  ProgramResult zolt(const std::string& input,
-                     const std::vector<std::string>& args = {}) {
-    return runProgram(ZOLT_PROGRAM, args, run, input);
-  }
-  ProgramResult gorvu() { return runProgram(GORVU_PROGRAM, {}, run, ""); }
-};
+// Puts the checker world into `scene` as `exeName`, and both configuration
+// files naming it; returns the game file's bytes.
+std::string putCheckerWorld(const Scene& scene,
+                            const std::string& exeName = "game.exe") {
+  const std::string game = buildGameFile(checkerWorld());
+  scene.write(exeName, game);
+  writeConfig(scene, configFor(exeName), kBothCfgs);
+  return game;
+}
 
 // A hard link made through the narrow API that the programs and the file
 // helpers use, so that a non-ASCII name means the same file to all of them.
@@ -65,10 +52,6 @@ void makeHardLink(const std::string& existing, const std::string& link) {
 #else
   ASSERT_EQ(0, ::link(existing.c_str(), link.c_str())) << link;
 #endif
-}
-
-bool startsWith(const std::string& text, const std::string& head) {
-  return text.compare(0, head.size(), head) == 0;
 }
 
 }  // namespace
@@ -95,8 +78,9 @@ TEST(PlayerFilesTest, TheLogNeverReplacesTheGameOrTheConfiguration) {
   cases.push_back({"game.exe", "alias.exe", kSymbolic});
 #endif
   for (const Case& c : cases) {
-    FilesScene scene(c.exeName);
-    const std::string config = readFileBytes(scene.file("zolt.cfg"));
+    Scene scene;
+    const std::string game = putCheckerWorld(scene, c.exeName);
+    const std::string config = scene.read("zolt.cfg");
     if (c.link == kHard) {
       makeHardLink(scene.file(c.exeName), scene.file(c.logPath));
     }
@@ -112,8 +96,8 @@ TEST(PlayerFilesTest, TheLogNeverReplacesTheGameOrTheConfiguration) {
         << c.logPath << "\n" << r.output;
     EXPECT_NE(std::string::npos, r.output.find(kTidecaller)) << c.logPath;
     EXPECT_EQ(std::string::npos, r.output.find("unable to write"));
-    EXPECT_EQ(scene.game, readFileBytes(scene.file(c.exeName))) << c.logPath;
-    EXPECT_EQ(config, readFileBytes(scene.file("zolt.cfg"))) << c.logPath;
+    EXPECT_EQ(game, scene.read(c.exeName)) << c.logPath;
+    EXPECT_EQ(config, scene.read("zolt.cfg")) << c.logPath;
     EXPECT_EQ("Tidecaller\nexit\n",
               readFileBytes((scene.dir.path / "stdin.bin").string()))
         << c.logPath;
@@ -143,8 +127,9 @@ TEST(PlayerFilesTest, NoReportReplacesTheGameOrTheConfiguration) {
   const char* const reports[] = {"affixes.txt", "items.txt", "uniqitem.txt",
                                  "monsters.txt", "bosses.txt"};
   for (const Case& c : cases) {
-    FilesScene scene(c.exeName);
-    const std::string config = readFileBytes(scene.file("Gorvu.cfg"));
+    Scene scene;
+    const std::string game = putCheckerWorld(scene, c.exeName);
+    const std::string config = scene.read("Gorvu.cfg");
     if (c.linkTo == "hard") {
       makeHardLink(scene.file(c.exeName), scene.file(c.report));
     }
@@ -156,8 +141,8 @@ TEST(PlayerFilesTest, NoReportReplacesTheGameOrTheConfiguration) {
     ProgramResult r = scene.gorvu();
     EXPECT_EQ(1, r.status) << c.report;
     EXPECT_EQ("Error creating " + c.report, r.output);
-    EXPECT_EQ(scene.game, readFileBytes(scene.file(c.exeName))) << c.report;
-    EXPECT_EQ(config, readFileBytes(scene.file("Gorvu.cfg"))) << c.report;
+    EXPECT_EQ(game, scene.read(c.exeName)) << c.report;
+    EXPECT_EQ(config, scene.read("Gorvu.cfg")) << c.report;
     // The reports before it are written, none behind it.
     bool before = true;
     for (const char* report : reports) {
@@ -174,10 +159,11 @@ TEST(PlayerFilesTest, NoReportReplacesTheGameOrTheConfiguration) {
 
 TEST(PlayerFilesTest, ConfigurationFilesWithLinuxLineEnds) {
   for (const char* lastLineEnd : {"\n", ""}) {
-    FilesScene scene;
-    std::string config = configFor("game.exe", "\n");
-    if (*lastLineEnd == '\0') config.pop_back();  // the last line has none
-    writeFileBytes(scene.file("zolt.cfg"), config);
+    Scene scene;
+    putCheckerWorld(scene);
+    ConfigLines config = configFor("game.exe", "\n");
+    config.lastLineEnd = lastLineEnd;
+    writeConfig(scene, config);
     ProgramResult z = scene.zolt("Tidecaller\nexit\n");
     EXPECT_EQ(0, z.status);
     EXPECT_NE(std::string::npos,
@@ -188,23 +174,22 @@ TEST(PlayerFilesTest, ConfigurationFilesWithLinuxLineEnds) {
     EXPECT_EQ(std::string::npos, z.output.find("can be dropped"));
 
     // The dumper's last line is its path, often without a line end.
-    std::string gorvuConfig = "V\n1.09\nP\ngame.exe";
-    gorvuConfig += lastLineEnd;
-    writeFileBytes(scene.file("Gorvu.cfg"), gorvuConfig);
+    writeConfig(scene, {.lineEnd = "\n", .lastLineEnd = lastLineEnd},
+                kGorvuCfg);
     ProgramResult g = scene.gorvu();
     EXPECT_EQ(0, g.status);
     EXPECT_EQ("", g.output);
-    EXPECT_TRUE(startsWith(readFileBytes(scene.file("items.txt")),
+    EXPECT_TRUE(startsWith(scene.read("items.txt"),
                            "The following item types were extracted from "
                            "game.exe\r\n"));
   }
 }
 
 TEST(PlayerFilesTest, APathWithAZeroByteCannotBeOpened) {
-  FilesScene scene;
+  Scene scene;
+  putCheckerWorld(scene);
   const std::string path = std::string("game.exe\0junk", 13);
-  writeFileBytes(scene.file("zolt.cfg"), configFor(path));
-  writeFileBytes(scene.file("Gorvu.cfg"), configFor(path));
+  writeConfig(scene, configFor(path), kBothCfgs);
   ProgramResult z = scene.zolt("exit\n");
   EXPECT_EQ(0, z.status);
   EXPECT_NE(std::string::npos,
@@ -241,7 +226,8 @@ int runScript(const fs::path& dir, const std::string& script) {
 }  // namespace
 
 TEST(PlayerFilesTest, ThePromptShowsWhileHalfALineWaits) {
-  FilesScene scene;
+  Scene scene;
+  putCheckerWorld(scene);
   // The writer sends a name and half of the next, waits, then the rest;
   // the output is copied in the middle of the wait.
   ASSERT_EQ(0, runScript(scene.dir.path,
@@ -259,8 +245,9 @@ TEST(PlayerFilesTest, ThePromptShowsWhileHalfALineWaits) {
 }
 
 TEST(PlayerFilesTest, AFailedStandardOutputIsAFailure) {
-  FilesScene scene;
-  writeFileBytes(scene.file("in"), "Tidecaller\nexit\n");
+  Scene scene;
+  putCheckerWorld(scene);
+  scene.write("in", "Tidecaller\nexit\n");
   EXPECT_EQ(1, runScript(scene.run, "\"$ZOLT\" -f < in > /dev/full 2> ../err"));
   EXPECT_EQ("zolt: cannot write to standard output\n",
             readFileBytes((scene.dir.path / "err").string()));
@@ -272,7 +259,7 @@ TEST(PlayerFilesTest, AFailedStandardOutputIsAFailure) {
   EXPECT_EQ("zolt: cannot write to standard output\n",
             readFileBytes((scene.dir.path / "err2").string()));
   // The log holds whole answers only.
-  const std::string log = readFileBytes(scene.file("iteminfo.txt"));
+  const std::string log = scene.read("iteminfo.txt");
   const std::string oneAnswer = withCrLf(
       kTidecaller +
       "\nItem Information\n~~~~~~~~~~~~~~~~\nBase item type tidecaller qlvl: "
@@ -295,7 +282,8 @@ TEST(PlayerFilesTest, ALineTooLongForMemoryIsSkipped) {
   if (std::getenv("ZG_PROGRAM_WRAPPER") != nullptr) {
     GTEST_SKIP() << "a memory limit means nothing under a wrapper";
   }
-  FilesScene scene;
+  Scene scene;
+  putCheckerWorld(scene);
   // 300 MB of "a" cannot be held under a limit of 200 MB of address space.
   const std::string big = "head -c 300000000 /dev/zero | tr \"\\0\" a";
   ASSERT_EQ(0, runScript(scene.run,
@@ -319,7 +307,8 @@ TEST(PlayerFilesTest, ALineTooLongForMemoryIsSkipped) {
 #endif
 
 TEST(PlayerFilesTest, HelpAndVersionReadAndWriteNothing) {
-  FilesScene scene;
+  Scene scene;
+  putCheckerWorld(scene);
   const std::vector<std::string> before = filesIn(scene.run);
   for (const char* program : {ZOLT_PROGRAM, GORVU_PROGRAM}) {
     const std::string name = program == std::string(ZOLT_PROGRAM) ? "zolt"
@@ -339,7 +328,7 @@ TEST(PlayerFilesTest, HelpAndVersionReadAndWriteNothing) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--HELP"}, {"-help"}, {"--help", "x"},
         {"--version "}}) {
-    ProgramResult r = runProgram(ZOLT_PROGRAM, args, scene.run, "exit\n");
+    ProgramResult r = scene.zolt("exit\n", args);
     EXPECT_EQ(1, r.status) << args[0];
     EXPECT_EQ("Error opening zolt.cfg!\n", r.output) << args[0];
   }
