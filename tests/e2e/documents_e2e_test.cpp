@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 
 namespace {
 
@@ -158,10 +157,9 @@ TEST(DocumentsTest, ThePlayersReadmeShowsTheSampleAnswer) {
     answer.pop_back();
   }
   ASSERT_FALSE(answer.empty());
-  TempDir dir;
-  const fs::path run = dir.path / "sample";
-  fs::copy(SAMPLE_DATA_DIR, run);
-  ProgramResult r = runProgram(ZOLT_PROGRAM, {}, run, typed + "\nexit\n");
+  Scene scene;
+  scene.copySampleFolder();
+  ProgramResult r = scene.zolt(typed + "\nexit\n");
   EXPECT_EQ(0, r.status);
   EXPECT_NE(std::string::npos, r.output.find("ZOLT: " + answer))
       << "readme.txt:\n"

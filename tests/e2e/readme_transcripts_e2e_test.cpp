@@ -34,8 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 
 namespace {
 
@@ -127,13 +126,6 @@ std::string afterLineFeed(const std::string& text) {
   std::string out(1, '\n');
   out += text;
   return out;
-}
-
-// A fresh copy of the build's sample folder.
-fs::path sampleCopy(const TempDir& dir) {
-  const fs::path run = dir.path / "sample";
-  fs::copy(SAMPLE_DATA_DIR, run);
-  return run;
 }
 
 // Replaces line `number` (from 1) of the file at `path` by `text`, keeping
@@ -266,15 +258,15 @@ TEST(ReadmeTranscripts, AreWhatTheTerminalShows) {
     if (!isTranscript(block)) continue;
     ++transcripts;
     SCOPED_TRACE("README.md line " + std::to_string(block.line));
-    TempDir dir;
-    const fs::path run = sampleCopy(dir);
-    applyConfigLines(block, run);
+    Scene scene;
+    scene.copySampleFolder();
+    applyConfigLines(block, scene.run);
     std::vector<std::string> names;
     for (const std::string& line : block.lines) {
       if (line.rfind("ZOLT: ", 0) == 0) names.push_back(line.substr(6));
     }
     if (names.back() != "exit") names.push_back("exit");
-    const std::string shown = terminalRun(run, names);
+    const std::string shown = terminalRun(scene.run, names);
     const std::string expected = expandedText(block.lines);
     EXPECT_NE(std::string::npos, shown.find(expected))
         << "README:\n"
@@ -285,15 +277,14 @@ TEST(ReadmeTranscripts, AreWhatTheTerminalShows) {
 }
 
 TEST(ReadmeTranscripts, ReportExcerptsAreRowsOfTheReports) {
-  TempDir dir;
-  const fs::path run = sampleCopy(dir);
-  ASSERT_EQ(0, runProgram(GORVU_PROGRAM, {}, run, "").status);
+  Scene scene;
+  scene.copySampleFolder();
+  ASSERT_EQ(0, scene.gorvu().status);
   std::vector<std::string> reports;
   for (const char* name : {"affixes.txt", "items.txt", "uniqitem.txt",
                            "monsters.txt", "bosses.txt"}) {
     // Every line of the report follows a line feed.
-    reports.push_back(
-        afterLineFeed(withLf(readFileBytes((run / name).string()))));
+    reports.push_back(afterLineFeed(withLf(scene.read(name))));
   }
   int excerpts = 0;
   for (const Block& block : textBlocks()) {
