@@ -105,11 +105,10 @@ TEST(ShownNamesTest, OneCandidateIsTodaysAnswer) {
   ShownScene s;
   // A full name that only one base item shows, and a short name that only
   // one fits (the fox is for weapons): the answer of the full name.
-  EXPECT_EQ(s.answer("Keen Long Sword of the Fox", kOff).first,
-            s.answer("Keen Long Sword of the Fox", kOn).first);
-  EXPECT_EQ(s.answer("Oak Staff of Bolt", kOff).first,
-            s.answer("Oak Staff of Bolt", kOn).first);
-  EXPECT_EQ(s.answer("Inferno", kOff).first, s.answer("Inferno", kOn).first);
+  for (const char* name :
+       {"Keen Long Sword of the Fox", "Oak Staff of Bolt", "Inferno"}) {
+    EXPECT_EQ(s.answer(name, kOff).first, s.answer(name, kOn).first) << name;
+  }
 }
 
 TEST(ShownNamesTest, NamesNoCandidateFits) {
