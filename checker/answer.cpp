@@ -2,6 +2,7 @@
 #include "checker/answer.h"
 
 #include "checker/drop_estimate.h"
+#include "checker/item_sources.h"
 #include "checker/rules.h"
 #include "gamedata/version_profile.h"
 
@@ -15,6 +16,13 @@ void evaluateItem(const GameTables& tables, const AnswerOptions& options,
                           options.nameDroppers && options.locationReceived;
   if (listsShown) {
     appendDropperLists(tables, estimate, scratch, &report->locationInfo);
+  }
+  const bool sourcesShown = options.showsDropLocations && isValid(verdict) &&
+                            options.nameSources && options.locationReceived &&
+                            tables.sources.hasSources;
+  if (sourcesShown) {
+    appendItemSourceLines(findItemSources(tables, tables.sources, item),
+                          !estimate.droppable, &report->locationInfo);
   }
 }
 

@@ -12,8 +12,10 @@
 struct AnswerOptions {
   // The release's answers show where an item drops (its profile says).
   bool showsDropLocations = false;
-  // Line 9: name the droppers in the location section...
+  // Line 9: name the droppers in the location section, and line 10: the
+  // chests, shops and quests that make the item...
   bool nameDroppers = false;
+  bool nameSources = false;
   // ...when the screen or the log receives that section.
   bool locationReceived = true;
 };

@@ -47,9 +47,19 @@ ItemNeed magicNeed(const GameTables& tables, const ParsedItem& item,
     return n;
   }
   if (v.isBareBase) {
-    // Only monster types drop plain items, and never jewelry.
-    n.dropsAtAll = tables.baseItems[baseRow].itemClass != ItemClass::kJewelry;
-    n.need.byBosses = false;
+    // The game rolls affixes for a monster's item as for a chest's. A
+    // normal monster may skip that roll for weapons, bows, shields and
+    // armor, but not for staves and jewelry, which stay plain only where
+    // the roll gives no affix; a boss always rolls, and never drops gold,
+    // potions or scrolls.
+    const ItemClass itemClass = tables.baseItems[baseRow].itemClass;
+    const auto slot = static_cast<std::size_t>(itemClass);
+    const SourceIndex& rolls = tables.sources;
+    n.need.byBosses = itemClass != ItemClass::kOther;
+    n.need.bossPlainLevels = &rolls.bossPlainLevels[slot];
+    if (staff || itemClass == ItemClass::kJewelry) {
+      n.need.typePlainLevels = &rolls.typePlainLevels[slot];
+    }
     return n;
   }
   if (v.hasSpell) {
@@ -77,7 +87,9 @@ ItemNeed magicNeed(const GameTables& tables, const ParsedItem& item,
   n.need.lowItemLevel = highest;
   // low <= lowest holds for every i up to 2 x lowest + 1; off a staff, low
   // stops at 25, so an affix of qlvl 25 or more sets no upper limit.
-  if (staff || lowest < 25) n.need.highItemLevel = 2 * lowest + 1;
+  if (staff || lowest < kAffixWindowFloorCap) {
+    n.need.highItemLevel = 2 * lowest + 1;
+  }
   n.need.byBosses = !prefixCursed && !suffixCursed;
   return n;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -315,9 +316,29 @@ int lowestBossMlvl(const DropperIndex& index, const DropNeed& need) {
   return lowest;
 }
 
+// The droppers of `need` one by one: for a need whose droppers are no
+// range of levels.
+DropSummary scanDroppers(const DropperIndex& index, const DropNeed& need) {
+  DropSummary summary;
+  auto lower = [](int& held, int value) {
+    if (held < 0 || value < held) held = value;
+  };
+  for (const std::vector<Dropper>* droppers : {&index.types, &index.bosses}) {
+    for (const Dropper& d : *droppers) {
+      if (!canDrop(d, need)) continue;
+      lower(summary.earliestLevel, earliestLevelOf(d));
+      lower(d.isBoss ? summary.bossMlvl : summary.typeMlvl, d.mlvl);
+    }
+  }
+  return summary;
+}
+
 }  // namespace
 
 DropSummary summarizeDrop(const DropperIndex& index, const DropNeed& need) {
+  if (need.typePlainLevels != nullptr || need.bossPlainLevels != nullptr) {
+    return scanDroppers(index, need);
+  }
   DropSummary summary;
   summarizeTypes(index, need, &summary);
   const int bossMlvl = lowestBossMlvl(index, need);

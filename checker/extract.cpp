@@ -138,5 +138,6 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
   }
   tables->names = buildNameIndex(*tables);
   tables->droppers = buildDropperIndex(*tables, profile);
+  tables->sources = buildSourceIndex(*tables, profile);
   return true;
 }

@@ -115,6 +115,18 @@ SourceIndex buildSourceIndex(const GameTables& tables,
       countBelow(tables.prefixes, [](const AffixEntry& a) {
         return occursOn(a, ItemClass::kStaff) && !a.cursed;
       });
+  for (int slot = 0; slot < kClasses; ++slot) {
+    const auto c = static_cast<ItemClass>(slot);
+    for (int i = 0; i < kItemLevels; ++i) {
+      const int lo = c == ItemClass::kStaff
+                         ? i >> 1
+                         : std::min(i >> 1, kAffixWindowFloorCap);
+      const auto s = static_cast<std::size_t>(slot);
+      const auto at = static_cast<std::size_t>(i);
+      index.typePlainLevels[s][at] = plainRollHolds(index, c, lo, i, false);
+      index.bossPlainLevels[s][at] = plainRollHolds(index, c, lo, i, true);
+    }
+  }
   if (!profile.hasItemSources) return index;
   index.hasSources = true;
   index.constants = profile.itemSources;

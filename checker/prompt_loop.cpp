@@ -134,6 +134,7 @@ void answerLine(CheckerRun& run, std::string& line) {
   AnswerOptions options;
   options.showsDropLocations = run.profile.showsDropLocations;
   options.nameDroppers = run.config.nameDroppers;
+  options.nameSources = run.config.nameSources;
   options.locationReceived = run.config.showLocation || run.log.enabled;
   for (const ParsedItem& item : items) {
     const ItemReport& report = run.report;

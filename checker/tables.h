@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "checker/droppers.h"
+#include "checker/item_source_index.h"
 #include "checker/name_index.h"
 #include "gamedata/records.h"
 
@@ -101,6 +102,7 @@ struct GameTables {
   // Built from the tables above once they are filled.
   NameIndex names;
   DropperIndex droppers;
+  SourceIndex sources;
 };
 
 // Lowers the ASCII capitals A to Z of `text` in place; other bytes stay.

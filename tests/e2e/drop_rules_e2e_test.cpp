@@ -155,7 +155,9 @@ TEST_F(DropRulesTest, EachRuleInItsAnswer) {
       // The first Kit row is never found, the second (qlvl 4) is; no boss
       // drops a plain base.
       {"Kit", dropsAt("kit", 6, kNoBoss, 3)},
-      {"Ring", neverDrops("ring")},
+      // No affix of this world fits a ring, so every roll leaves it plain,
+      // a boss's too.
+      {"Ring", dropsAt("ring", 6, 1, 2)},
       // Made on a base that is never found.
       {"Charmed Life", neverDrops("charmed life")},
       // Made on a base never found too, but its own boss drops it.
@@ -196,9 +198,13 @@ TEST_F(DropRulesTest, Line9NamesTheDroppers) {
   } cases[] = {
       // Six entries and the rest counted: the two Mites merge into one
       // entry of two runs, the nameless rows stay apart, and the Deep Eel
-      // lives on 14 and 15 only. Bosses never drop a plain base.
+      // lives on 14 and 15 only. A boss's roll leaves a club plain where no
+      // suffix fits, as here.
       {"Club",
-       dropsAt("club", 2, kNoBoss, 1) +
+       dropsAt("club", 2, 1, 1) +
+           "Bosses that drop it on normal difficulty: Silent One (level 2), "
+           "Mite Queen (level 2), Reed Butcher (level 3), Silent One (level "
+           "4), Silent One (level 4), Husk Father (level 5), and 10 more.\n"
            "Monster types that drop it on normal difficulty: Mite (levels "
            "1-5, 11-13), row 9 (levels 2-6), row 11 (levels 2-6), Gnawer "
            "(levels 3-7), Lurker (levels 5-9), Tusker (levels 5-6), and 5 "
@@ -219,7 +225,7 @@ TEST_F(DropRulesTest, Line9NamesTheDroppers) {
            "Monster types that drop it on normal difficulty: Warden (levels "
            "8-10), Blood Sentinel (levels 13-14, 16), Deep Eel (levels "
            "14-15), Pale Advocate (level 16).\n"},
-      {"Ring", neverDrops("ring")},
+      {"Charmed Life", neverDrops("charmed life")},
   };
   std::string input;
   for (const auto& c : cases) input += std::string(c.typed) + "\n";
