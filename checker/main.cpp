@@ -27,6 +27,7 @@ constexpr const char* kUsage =
     "  7 ends in 1: match names as the game shows them (short base names)\n"
     "  8 ends in 1: after a name that matches nothing, suggest the closest\n"
     "  9 ends in 1: name the bosses and monster types that drop the item\n"
+    " 10 ends in 1: name the chests, shops and quests that make the item\n"
     "\n"
     "Exit status 0 after exit or the end of the input; 1 when zolt.cfg is\n"
     "missing or names an unknown version, after exit when a write to the log\n"
