@@ -56,9 +56,9 @@ ItemNeed magicNeed(const GameTables& tables, const ParsedItem& item,
     const auto slot = static_cast<std::size_t>(itemClass);
     const SourceIndex& rolls = tables.sources;
     n.need.byBosses = itemClass != ItemClass::kOther;
-    n.need.bossPlainLevels = &rolls.bossPlainLevels[slot];
+    n.need.bossPlainLevels = &rolls.plainLevels[slot];
     if (staff || itemClass == ItemClass::kJewelry) {
-      n.need.typePlainLevels = &rolls.typePlainLevels[slot];
+      n.need.typePlainLevels = &rolls.plainLevels[slot];
     }
     return n;
   }

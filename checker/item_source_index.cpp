@@ -115,16 +115,19 @@ SourceIndex buildSourceIndex(const GameTables& tables,
       countBelow(tables.prefixes, [](const AffixEntry& a) {
         return occursOn(a, ItemClass::kStaff) && !a.cursed;
       });
+  // The rows that fit with onlyGood on are among those that fit with it
+  // off, so a plain roll that holds either way holds with it on: the one
+  // answer serves a normal monster and a boss.
   for (int slot = 0; slot < kClasses; ++slot) {
-    const auto c = static_cast<ItemClass>(slot);
+    const auto s = static_cast<std::size_t>(slot);
+    const QlvlCounts& prefixes = index.prefixesBelow[1][s];
+    const QlvlCounts& suffixes = index.suffixesBelow[1][s];
     for (int i = 0; i < kItemLevels; ++i) {
-      const int lo = c == ItemClass::kStaff
+      const int lo = slot == static_cast<int>(ItemClass::kStaff)
                          ? i >> 1
                          : std::min(i >> 1, kAffixWindowFloorCap);
-      const auto s = static_cast<std::size_t>(slot);
-      const auto at = static_cast<std::size_t>(i);
-      index.typePlainLevels[s][at] = plainRollHolds(index, c, lo, i, false);
-      index.bossPlainLevels[s][at] = plainRollHolds(index, c, lo, i, true);
+      index.plainLevels[s][static_cast<std::size_t>(i)] =
+          !anyQlvlBetween(prefixes, lo, i) || !anyQlvlBetween(suffixes, lo, i);
     }
   }
   if (!profile.hasItemSources) return index;

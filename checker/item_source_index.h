@@ -22,6 +22,17 @@ constexpr int kLastSetLevel = 63;
 // under k (0..256).
 using QlvlCounts = std::array<uint16_t, 257>;
 
+// Whether a row counted in `below` has a qlvl from lo to hi; none when
+// lo > hi.
+inline bool anyQlvlBetween(const QlvlCounts& below, int lo, int hi) {
+  constexpr int kHighestQlvl = 255;  // qlvls are single bytes
+  lo = lo < 0 ? 0 : lo;
+  hi = hi > kHighestQlvl ? kHighestQlvl : hi;
+  if (lo > hi) return false;
+  return below[static_cast<std::size_t>(hi + 1)] !=
+         below[static_cast<std::size_t>(lo)];
+}
+
 // What the sources of every item of one table need, built once after the
 // extraction.
 struct SourceIndex {
@@ -43,12 +54,10 @@ struct SourceIndex {
   std::vector<int> uniqueBaseQlvl;
   // By premium level: the character levels whose slots offer that level.
   std::array<LevelSet, kLastSetLevel + 1> premiumCharacterLevels{};
-  // Per ItemClass, the item levels at which a monster's roll can leave a
-  // base of that class plain: a normal monster's (onlyGood off) and a
-  // boss's (onlyGood on), over [i / 2, i] for a staff and [min(i / 2, 25),
-  // i] for the others.
-  std::array<PlainLevels, 7> typePlainLevels{};
-  std::array<PlainLevels, 7> bossPlainLevels{};
+  // Per ItemClass, the item levels i at which a monster's roll can leave a
+  // base of that class plain, a normal monster's and a boss's alike: the
+  // roll over [i / 2, i] for a staff and [min(i / 2, 25), i] for the others.
+  std::array<PlainLevels, 7> plainLevels{};
 };
 
 // Builds the index of `tables` under `profile`; the affix roll's counts for
