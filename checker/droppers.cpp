@@ -106,24 +106,6 @@ std::vector<int> baseFindableQlvlOf(const std::vector<BaseItemEntry>& bases) {
   return lowest;
 }
 
-// Per unique row, the lowest qlvl of a findable base row with its itemId.
-std::vector<int> uniqueFindableQlvlOf(const GameTables& tables) {
-  std::array<int, 256> byItemId;
-  byItemId.fill(kNeverFound);
-  for (const BaseItemEntry& base : tables.baseItems) {
-    if (!base.findable || base.itemId < 0 || base.itemId > 255) continue;
-    int& at = byItemId[static_cast<std::size_t>(base.itemId)];
-    at = std::min(at, base.qlvl);
-  }
-  std::vector<int> lowest;
-  for (const UniqueItemEntry& unique : tables.uniqueItems) {
-    const bool known = unique.itemId >= 0 && unique.itemId <= 255;
-    lowest.push_back(
-        known ? byItemId[static_cast<std::size_t>(unique.itemId)]
-              : kNeverFound);
-  }
-  return lowest;
-}
 
 // The lowest mlvl of a monster type from each mlvl up.
 std::array<int, DropperIndex::kMlvls + 1> nextTypeMlvlOf(
@@ -168,6 +150,24 @@ std::vector<int> typeNameGroupsOf(const GameTables& tables,
 }
 
 }  // namespace
+
+std::vector<int> uniqueFindableQlvlOf(const GameTables& tables) {
+  std::array<int, 256> byItemId;
+  byItemId.fill(kNeverFound);
+  for (const BaseItemEntry& base : tables.baseItems) {
+    if (!base.findable || base.itemId < 0 || base.itemId > 255) continue;
+    int& at = byItemId[static_cast<std::size_t>(base.itemId)];
+    at = std::min(at, base.qlvl);
+  }
+  std::vector<int> lowest;
+  for (const UniqueItemEntry& unique : tables.uniqueItems) {
+    const bool known = unique.itemId >= 0 && unique.itemId <= 255;
+    lowest.push_back(
+        known ? byItemId[static_cast<std::size_t>(unique.itemId)]
+              : kNeverFound);
+  }
+  return lowest;
+}
 
 std::vector<Dropper> listDroppers(const GameTables& tables,
                                   const VersionProfile& profile) {

@@ -124,6 +124,10 @@ struct DropperIndex {
 std::vector<Dropper> listDroppers(const GameTables& tables,
                                   const VersionProfile& profile);
 
+// Per unique row of `tables`, the lowest qlvl of a findable base row with
+// its itemId; kNeverFound where there is none.
+std::vector<int> uniqueFindableQlvlOf(const GameTables& tables);
+
 // Builds the index of the droppers of `tables`.
 DropperIndex buildDropperIndex(const GameTables& tables,
                                const VersionProfile& profile);

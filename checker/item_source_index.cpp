@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kClasses = 7;    // ItemClass values 0 to 6
 constexpr int kMaxQlvl = 255;  // qlvls are single bytes
-constexpr int kNeverFound = 1 << 20;
 constexpr LevelSet kOneLevel = 1;
 
 bool occursOn(const AffixEntry& affix, ItemClass itemClass) {
@@ -27,24 +26,6 @@ QlvlCounts countBelow(const std::vector<AffixEntry>& affixes, Counts&& counts) {
   }
   for (std::size_t k = 1; k < below.size(); ++k) below[k] += below[k - 1];
   return below;
-}
-
-// The lowest qlvl of a findable base row per item id, for the uniques.
-std::vector<int> uniqueBaseQlvlOf(const GameTables& tables) {
-  std::array<int, 256> byItemId;
-  byItemId.fill(kNeverFound);
-  for (const BaseItemEntry& base : tables.baseItems) {
-    if (!base.findable || base.itemId < 0 || base.itemId > 255) continue;
-    int& at = byItemId[static_cast<std::size_t>(base.itemId)];
-    at = std::min(at, base.qlvl);
-  }
-  std::vector<int> lowest;
-  for (const UniqueItemEntry& unique : tables.uniqueItems) {
-    const bool known = unique.itemId >= 0 && unique.itemId <= 255;
-    lowest.push_back(known ? byItemId[static_cast<std::size_t>(unique.itemId)]
-                           : kNeverFound);
-  }
-  return lowest;
 }
 
 // Fills the same-name lists of `index`: rows grouped by full name, each
@@ -134,7 +115,7 @@ SourceIndex buildSourceIndex(const GameTables& tables,
   index.hasSources = true;
   index.constants = profile.itemSources;
   indexSameNames(tables.baseItems, &index);
-  index.uniqueBaseQlvl = uniqueBaseQlvlOf(tables);
+  index.uniqueBaseQlvl = uniqueFindableQlvlOf(tables);
   indexPremiumLevels(index.constants, &index);
   return index;
 }
