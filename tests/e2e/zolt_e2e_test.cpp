@@ -153,6 +153,7 @@ TEST_F(ZoltTest, LogOptionForms) {
       {{"-F:log.txt"}, "", "log.txt"},
       {{"-f:"}, "\nunable to create \n", ""},
       {{"-f:no/such/folder.txt"}, "\nunable to create no/such/folder.txt\n", ""},
+      {{"-f:."}, "\nunable to create .\n", ""},
       {{"-fx"}, "", ""},
       {{"/f"}, "", ""},
       {{"-f", "two.txt"}, "", ""},
@@ -166,7 +167,9 @@ TEST_F(ZoltTest, LogOptionForms) {
     ProgramResult r =
         runProgram(ZOLT_PROGRAM, c.args, run, "Keen Reed Flail of the Hawk");
     const std::string label = c.args[0];
-    EXPECT_EQ(0, r.status) << label;
+    // A log that could not be created ends the run with status 1, after
+    // the same answers.
+    EXPECT_EQ(c.message.empty() ? 0 : 1, r.status) << label;
     EXPECT_EQ(c.message + start() + kPrompt + kHawkResults + kHawkInfo +
                   kHawkLocation + kPrompt + kFarewell,
               r.output)
@@ -203,14 +206,13 @@ TEST_F(ZoltTest, EndOfInputEndsLikeExit) {
   EXPECT_EQ(withCrLf(kDeepResults + kDeepInfo), readFileBytes(file("iteminfo.txt")));
 }
 
-TEST_F(ZoltTest, FailedOpenStillPrompts) {
+TEST_F(ZoltTest, AGameFileThatCannotBeOpenedEndsTheRun) {
   writeFileBytes(file("zolt.cfg"), config("1.09", "missing.exe"));
   ProgramResult r = zolt("Flail\n\nexit\n");
-  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(1, r.status);
   EXPECT_EQ(kBanner + kV109 +
                 "\nExtracting data from missing.exe:\n"
-                "\nError extracting data from missing.exe!\n" +
-                kPrompt + kNoBase + kPrompt + kNoBase + kPrompt + kFarewell,
+                "\nError extracting data from missing.exe!\n",
             r.output);
 }
 
