@@ -189,5 +189,5 @@ int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
   screen += kFarewellText;
   printText(out, screen);
   std::fflush(out);
-  return run.log.lostWrite ? 1 : 0;
+  return answerLogFailed(run.log) ? 1 : 0;
 }

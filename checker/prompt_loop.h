@@ -56,6 +56,6 @@ void answerLine(CheckerRun& run, std::string& line);
 // and prints the farewell. Stops reading as soon as a write to `out` has
 // failed. After a read error of standard input it closes the log, prints
 // "zolt: cannot read standard input: <reason>" on standard error and no
-// farewell. Returns the exit status: 0, or 1 after a read error or when the
-// log lost a write.
+// farewell. Returns the exit status: 0, or 1 after a read error, when the
+// log could not be created or when it lost a write.
 int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out);

@@ -22,15 +22,18 @@ std::string_view versionLine(GameVersion version) {
 
 }  // namespace
 
-void loadGameTables(CheckerRun& run, std::FILE* out) {
+bool loadGameTables(CheckerRun& run, std::FILE* out) {
   const std::string& path = run.config.gameExePath;
   printText(out, std::string(kExtractingText) + path + ":\n");
-  if (extractGameTables(run.config, run.profile, out, &run.tables)) {
-    printText(out, tablesBuiltMessage(run.config, run.tables));
-  } else {
+  // On the screen before the open, which may wait (a FIFO, a slow share).
+  std::fflush(out);
+  if (!extractGameTables(run.config, run.profile, out, &run.tables)) {
     printText(out, std::string(kExtractFailedText) + path + "!\n");
     printText(out, exePathHint(kCheckerConfigFile, run.config));
+    return false;
   }
+  printText(out, tablesBuiltMessage(run.config, run.tables));
+  return true;
 }
 
 bool startChecker(CheckerRun& run, const std::vector<std::string>& args,
@@ -43,18 +46,22 @@ bool startChecker(CheckerRun& run, const std::vector<std::string>& args,
   if (args.size() == 1) openAnswerLog(run.log, args[0], run.config, out);
   printText(out, kBannerText);
   const std::string_view line = versionLine(run.config.gameVersion);
+  // What an earlier run logged stays until the run is sure to go on: the
+  // log is emptied only at the end. As nothing was written to it, closing
+  // it on the way out can lose nothing.
+  std::string nothingLost;
   if (line.empty()) {
     printText(out, kUnknownVersionText);
     printText(out, versionLineHint(run.config));
-    // What an earlier run logged stays: the log is emptied only below. As
-    // nothing was written to it, closing it can lose nothing.
-    std::string nothingLost;
+    closeAnswerLog(run.log, nothingLost);
+    return false;
+  }
+  printText(out, line);
+  run.profile = selectVersionProfile(run.config.gameVersion);
+  if (!loadGameTables(run, out)) {
     closeAnswerLog(run.log, nothingLost);
     return false;
   }
   emptyAnswerLog(run.log);
-  printText(out, line);
-  run.profile = selectVersionProfile(run.config.gameVersion);
-  loadGameTables(run, out);
   return true;
 }

@@ -39,12 +39,14 @@ struct CheckerRun {
 
 // Reads zolt.cfg, handles the command line, prints the banner and the
 // version, selects the profile and loads the tables. Returns false when the
-// run must end with status 1 (no configuration, unknown version); a log
-// that already existed then keeps what it held, and one that did not is
-// left empty. Otherwise the log is emptied before the tables are loaded.
+// run must end with status 1 at once (no configuration, unknown version, a
+// game executable that cannot be opened); a log that already existed then
+// keeps what it held, and one that did not is left empty. Otherwise the log
+// is emptied once the tables are loaded.
 bool startChecker(CheckerRun& run, const std::vector<std::string>& args,
                   std::FILE* out);
 
-// Announces the extraction, loads the tables and reports the outcome. After
-// a failed open the tables stay empty and the run goes on.
-void loadGameTables(CheckerRun& run, std::FILE* out);
+// Announces the extraction, shown at once, loads the tables and reports the
+// outcome. Returns false when the game executable cannot be opened (the
+// tables stay empty).
+bool loadGameTables(CheckerRun& run, std::FILE* out);

@@ -163,13 +163,12 @@ TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
   });
   const std::string path(127, 'x');
   ProgramResult z = scene.zolt("Flail\n");
-  EXPECT_EQ(0, z.status);
+  EXPECT_EQ(1, z.status);
   EXPECT_EQ(kBanner + "Configured for Diablo v1.09 (and mods)\n" +
                 "\nExtracting data from " + path + ":\n" +
                 "\nError extracting data from " + path + "!\n" +
                 "Line 4 of zolt.cfg names \"" + path +
-                "\", which cannot be read.\n" + kPrompt +
-                "\nCould not match the base item!\n" + kPrompt + kFarewell,
+                "\", which cannot be read.\n",
             z.output);
   ProgramResult g = scene.gorvu();
   EXPECT_EQ(1, g.status);
@@ -178,20 +177,32 @@ TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
             g.output);
 }
 
+// zolt ends at once, with no prompt; an earlier run's log keeps its
+// answers, and a log that did not exist is left empty.
 TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
   for (bool folder : {false, true}) {
     Scene scene([&](const fs::path& run) {
       writeBothConfigs(run, goodConfig("game.exe"));
       if (folder) fs::create_directory(run / "game.exe");
+      writeFileBytes((run / "iteminfo.txt").string(), "earlier answers\r\n");
     });
-    ProgramResult z = scene.zolt("Flail\nexit\n");
-    EXPECT_EQ(0, z.status) << folder;
-    EXPECT_NE(std::string::npos,
-              z.output.find("\nError extracting data from game.exe!\n"
-                            "Line 4 of zolt.cfg names \"game.exe\", which "
-                            "cannot be read.\n" +
-                            kPrompt + "\nCould not match the base item!\n"))
+    const std::string start = kBanner +
+                              "Configured for Diablo v1.09 (and mods)\n" +
+                              "\nExtracting data from game.exe:\n" +
+                              "\nError extracting data from game.exe!\n"
+                              "Line 4 of zolt.cfg names \"game.exe\", which "
+                              "cannot be read.\n";
+    ProgramResult z = runProgram(ZOLT_PROGRAM, {"-f"}, scene.run, "Flail\n");
+    EXPECT_EQ(1, z.status) << folder;
+    EXPECT_EQ(start, z.output) << folder;
+    EXPECT_EQ("earlier answers\r\n",
+              readFileBytes((scene.run / "iteminfo.txt").string()))
         << folder;
+    z = runProgram(ZOLT_PROGRAM, {"-f:new.txt"}, scene.run, "Flail\n");
+    EXPECT_EQ(1, z.status) << folder;
+    EXPECT_EQ(start, z.output) << folder;
+    EXPECT_TRUE(fs::exists(scene.run / "new.txt")) << folder;
+    EXPECT_EQ("", readFileBytes((scene.run / "new.txt").string())) << folder;
     ProgramResult g = scene.gorvu();
     EXPECT_EQ(1, g.status) << folder;
     EXPECT_EQ("Error accessing Diablo.exe!\n"

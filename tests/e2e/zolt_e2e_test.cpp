@@ -162,6 +162,7 @@ TEST_F(ZoltTest, LogOptionForms) {
       {{"-F:log.txt"}, "", "log.txt"},
       {{"-f:"}, "\nunable to create \n", ""},
       {{"-f:no/such/folder.txt"}, "\nunable to create no/such/folder.txt\n", ""},
+      {{"-f:."}, "\nunable to create .\n", ""},
       {{"-fx"}, "", ""},
       {{"/f"}, "", ""},
       {{"-f", "two.txt"}, "", ""},
@@ -175,7 +176,9 @@ TEST_F(ZoltTest, LogOptionForms) {
     ProgramResult r =
         runProgram(ZOLT_PROGRAM, c.args, run, "Keen Reed Flail of the Hawk");
     const std::string label = c.args[0];
-    EXPECT_EQ(0, r.status) << label;
+    // A log that could not be created ends the run with status 1, after
+    // the same answers.
+    EXPECT_EQ(c.message.empty() ? 0 : 1, r.status) << label;
     EXPECT_EQ(c.message + start() + kPrompt + kHawkResults + kHawkInfo +
                   kHawkLocation + kPrompt + kFarewell,
               r.output)
@@ -212,16 +215,15 @@ TEST_F(ZoltTest, EndOfInputEndsLikeExit) {
   EXPECT_EQ(withCrLf(kDeepResults + kDeepInfo), readFileBytes(file("iteminfo.txt")));
 }
 
-TEST_F(ZoltTest, FailedOpenStillPrompts) {
+TEST_F(ZoltTest, AGameFileThatCannotBeOpenedEndsTheRun) {
   writeFileBytes(file("zolt.cfg"), config("1.09", "missing.exe"));
   ProgramResult r = zolt("Flail\n\nexit\n");
-  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(1, r.status);
   EXPECT_EQ(kBanner + kV109 +
                 "\nExtracting data from missing.exe:\n"
                 "\nError extracting data from missing.exe!\n"
                 "Line 4 of zolt.cfg names \"missing.exe\", which cannot be "
-                "read.\n" +
-                kPrompt + kNoBase + kPrompt + kNoBase + kPrompt + kFarewell,
+                "read.\n",
             r.output);
 }
 
