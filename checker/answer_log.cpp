@@ -4,7 +4,7 @@
 #include "checker/answer_log.h"
 
 #include "checker/texts.h"
-#include "gamedata/text_file.h"
+#include "base/text_file.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "gamedata/config.h"
-#include "gamedata/platform.h"
+#include "base/platform.h"
 
 struct AnswerLog {
   bool enabled = false;

@@ -9,8 +9,8 @@
 
 #include "checker/answer.h"
 #include "checker/texts.h"
-#include "gamedata/platform.h"
-#include "gamedata/text_file.h"
+#include "base/platform.h"
+#include "base/text_file.h"
 
 namespace {
 

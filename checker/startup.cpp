@@ -5,7 +5,7 @@
 #include "checker/table_check.h"
 #include "checker/texts.h"
 #include "gamedata/config_hints.h"
-#include "gamedata/text_file.h"
+#include "base/text_file.h"
 
 namespace {
 

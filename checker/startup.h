@@ -15,7 +15,7 @@
 #include "checker/suggest.h"
 #include "checker/tables.h"
 #include "gamedata/config.h"
-#include "gamedata/text_file.h"
+#include "base/text_file.h"
 #include "gamedata/version_profile.h"
 
 // Everything one run of the checker holds, from start-up until it ends.

@@ -12,7 +12,7 @@
 #include "gamedata/records.h"
 #include "gamedata/release_check.h"
 #include "gamedata/table_layout.h"
-#include "gamedata/text_file.h"
+#include "base/text_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "checker/texts.h"
-#include "gamedata/platform.h"
+#include "base/platform.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"

@@ -1,5 +1,5 @@
 // platform.cpp: the Windows and the POSIX forms of the calls in platform.h.
-#include "gamedata/platform.h"
+#include "base/platform.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
