@@ -30,10 +30,11 @@ constexpr const char* kUsage =
     " 10 ends in 1: name the chests, shops and quests that make the item\n"
     "\n"
     "Exit status 0 after exit or the end of the input; 1 when zolt.cfg is\n"
-    "missing or names an unknown version, after exit when a write to the log\n"
-    "failed (unable to write), when standard input cannot be read, or when\n"
-    "standard output cannot be written (these two with a message on standard\n"
-    "error).\n";
+    "missing or names an unknown version, when the game executable cannot be\n"
+    "opened (at once), after exit when the log could not be created or a\n"
+    "write to it failed (unable to create, unable to write), when standard\n"
+    "input cannot be read, or when standard output cannot be written (these\n"
+    "two with a message on standard error).\n";
 
 }  // namespace
 
