@@ -22,7 +22,6 @@ struct AnswerLog {
   std::string block;        // one answer with CR LF, kept for its storage
 };
 
-constexpr const char* kCheckerConfigFile = "zolt.cfg";
 constexpr const char* kDefaultLogFile = "iteminfo.txt";
 
 // Handles the one command-line argument: "-f" logs to iteminfo.txt, "-f:"

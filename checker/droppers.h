@@ -11,9 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "checker/tables.h"
 #include "gamedata/version_profile.h"
-
-struct GameTables;
 
 // A boss makes its affixes and unique items at its type's mlvl plus this.
 constexpr int kBossItemLevelBonus = 4;

@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "checker/droppers.h"
+#include "checker/tables.h"
 #include "gamedata/records.h"
 #include "gamedata/version_profile.h"
-
-struct GameTables;
 
 // Levels 0 to kLastSetLevel, one bit each.
 using LevelSet = uint64_t;

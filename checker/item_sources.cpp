@@ -251,20 +251,14 @@ int64_t lowestValue(int32_t cost, const AffixEntry* prefix,
 }
 
 ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
-                            const ParsedItem& item) {
+                            const ResolvedItem& item) {
   if (!index.hasSources) return {};
-  if (item.isUnique) return uniqueSources(tables, index, item.baseIndex);
-  Parts parts;
-  if (item.prefixIndex >= 0) {
-    parts.prefix = &tables.prefixes[static_cast<std::size_t>(item.prefixIndex)];
+  if (item.unique != nullptr) {
+    return uniqueSources(tables, index, item.uniqueRow);
   }
-  if (item.suffixIndex >= 0 && item.suffixIsSpell) {
-    parts.spell = &tables.spells[static_cast<std::size_t>(item.suffixIndex)];
-  } else if (item.suffixIndex >= 0) {
-    parts.suffix = &tables.suffixes[static_cast<std::size_t>(item.suffixIndex)];
-  }
+  const Parts parts{item.prefix, item.suffix, item.spell};
   const auto [first, last] =
-      index.sameName[static_cast<std::size_t>(item.baseIndex)];
+      index.sameName[static_cast<std::size_t>(item.baseRow)];
   ItemSources sources;
   sources.releaseHasSources = true;
   sources.gamePlacesItself = parts.plain() && first == last;

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "checker/item_source_index.h"
-#include "checker/parser.h"
+#include "checker/resolved_item.h"
 #include "checker/tables.h"
 #include "gamedata/version_profile.h"
 
@@ -73,9 +73,8 @@ int64_t lowestValue(int32_t cost, const AffixEntry* prefix,
 // item: each findable row of the parsed base's full name with its own class,
 // qlvl and cost, with the parse's prefix and suffix or spell; a source holds
 // when some row makes the item there, at the levels of all of them.
-// REQUIRES: the rows of `item` exist, as the parser yields them.
 ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
-                            const ParsedItem& item);
+                            const ResolvedItem& item);
 
 // Whether any source makes the item.
 bool hasAnySource(const ItemSources& sources);
@@ -87,8 +86,3 @@ bool hasAnySource(const ItemSources& sources);
 // game never makes the item. Nothing where the release has no sources.
 void appendItemSourceLines(const ItemSources& sources, bool cannotBeDropped,
                            std::string* out);
-
-// Appends a set of levels as "level 7" or "levels 5, 8-11, 26-50": runs of
-// consecutive levels as "a-b", joined by ", ". Appends nothing for an empty
-// set.
-void appendLevelSet(LevelSet levels, std::string* out);

@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
       // takes its memory back at once, where freeing every table entry and
       // name one by one is work that nobody waits for.
       static CheckerRun& run = *new CheckerRun;
-      if (startChecker(run, args, stdout)) {
+      if (startChecker(args, stdout, &run)) {
         LineSource input;
         input.ctrlZEndsInput = prepareStandardInput();
         input.flushBeforeRead = stdout;
-        status = runPromptLoop(run, input, stdout);
+        status = runPromptLoop(input, stdout, &run);
       }
       break;
     }

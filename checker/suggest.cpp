@@ -321,16 +321,14 @@ bool findClosestName(const GameTables& tables, bool shortNames,
   return !isTypedLowered(suggestion, typed);
 }
 
-void appendSuggestion(const GameTables& tables, const Config& config,
-                      std::string_view typed, SuggestScratch* scratch,
-                      std::string* out) {
-  if (!config.matchShownNames) {
-    scratch->line.assign(typed);
-    if (parseShownName(tables, &scratch->line, &scratch->scan,
-                       &scratch->items, &scratch->message)) {
-      *out += kShownNamesHint;
-      return;
-    }
+void appendSuggestion(const GameTables& tables, const NameIndex& names,
+                      const Config& config, std::string_view typed,
+                      SuggestScratch* scratch, std::string* out) {
+  if (!config.matchShownNames &&
+      parseShownName(tables, names, typed, &scratch->scan, &scratch->items)
+          .parsed) {
+    *out += kShownNamesHint;
+    return;
   }
   if (!findClosestName(tables, config.matchShownNames, typed, scratch,
                        &scratch->suggestion)) {

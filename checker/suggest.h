@@ -66,10 +66,8 @@ struct SuggestScratch {
   bool overBudget = false;  // the last line ran out of kSuggestCellBudget
   std::string suggestion;
   // For the line 7 hint: a parse as the game shows names.
-  std::string line;
   NameScan scan;
   std::vector<ParsedItem> items;
-  std::string_view message;
 };
 
 // Sets `suggestion` to the name closest to `typed` (lowered) and returns
@@ -83,9 +81,9 @@ bool findClosestName(const GameTables& tables, bool shortNames,
                      std::string_view typed, SuggestScratch* scratch,
                      std::string* suggestion);
 
-// Appends to `out` what follows the failure message for `typed`: the line 7
-// hint when line 7 is off and the name matches as the game shows it, else
-// "Did you mean" and the closest name, if there is one.
-void appendSuggestion(const GameTables& tables, const Config& config,
-                      std::string_view typed, SuggestScratch* scratch,
-                      std::string* out);
+// Appends to `out` what follows the failure message for `typed` (lowered):
+// the line 7 hint when line 7 is off and the name matches as the game shows
+// it, else "Did you mean" and the closest name, if there is one.
+void appendSuggestion(const GameTables& tables, const NameIndex& names,
+                      const Config& config, std::string_view typed,
+                      SuggestScratch* scratch, std::string* out);

@@ -43,7 +43,7 @@ void fillTo(std::vector<Row>& rows, int count, Make make) {
 
 GameFileRows sampleWorld() {
   GameFileRows w;
-  w.version = kDiablo109;
+  w.version = GameVersion::kDiablo109;
   const VersionProfile rows = selectVersionProfile(w.version);
   w.nightmareBonus = 15;
   w.hellBonus = 30;

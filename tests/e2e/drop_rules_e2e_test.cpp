@@ -20,7 +20,7 @@ constexpr int W = 0x10;  // the weapon bit of an occurrence byte
 // holds rows 96, 108 and 110. Boss rows 0 to 9 are placed by quests.
 GameFileRows dropWorld() {
   GameFileRows w;
-  w.version = kDiablo109;
+  w.version = GameVersion::kDiablo109;
   w.nightmareBonus = 15;
   w.hellBonus = 30;
   // name, qlvl, bow/jewelry, weapon/staff, armor/shield, combo, notCursed
@@ -277,7 +277,7 @@ TEST_F(DropRulesTest, ListsGoToTheLogAndNotUnderV107) {
   EXPECT_NE(std::string::npos, log.find(withCrLf(location))) << log;
 
   GameFileRows rows107 = dropWorld();
-  rows107.version = kDiablo107;
+  rows107.version = GameVersion::kDiablo107;
   ASSERT_TRUE(writeGameFile((run_ / "game.exe").string(), rows107));
   std::string v107 = configWith("Location = 1\r\n", kLine9On);
   v107.replace(v107.find("1.09"), 4, "1.07");

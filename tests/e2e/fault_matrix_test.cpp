@@ -64,7 +64,7 @@ std::string worldBytes() { return buildGameFile(checkerWorld()); }
 // Gives the first base item of the checker world ("Flail") the name pointer
 // `pointer` in `bytes`.
 void pointFirstBaseItemAt(std::string& bytes, uint32_t pointer) {
-  const TableSpan items = tableLayoutOf(selectVersionProfile(kDiablo109)).checkerItems;
+  const TableSpan items = tableLayoutOf(selectVersionProfile(GameVersion::kDiablo109)).checkerItems;
   storeItemRecord(bytes, items, 0, checkerWorld().items[0], pointer, 0);
 }
 
@@ -216,7 +216,7 @@ TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
 }
 
 TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
-  const VersionProfile p = selectVersionProfile(kDiablo109);
+  const VersionProfile p = selectVersionProfile(GameVersion::kDiablo109);
   const std::string world = worldBytes();
   struct Case {
     std::string what;
@@ -303,7 +303,7 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
 
 TEST(FaultMatrixTest, NameAtTheVeryEndOfTheFile) {
   // A name that runs into the end of the file ends there.
-  const VersionProfile p = selectVersionProfile(kDiablo109);
+  const VersionProfile p = selectVersionProfile(GameVersion::kDiablo109);
   std::string bytes = worldBytes();
   pointFirstBaseItemAt(bytes,
                       p.imageBaseDelta + static_cast<uint32_t>(bytes.size()));

@@ -16,8 +16,8 @@ const std::string kConfig =
     "Diablo version\r\n1.09\r\nGame executable\r\nDIABLO.EXE\r\n";
 
 std::string configFor(GameVersion version) {
-  const char* line = version == kHellfire101 ? "1.01"
-                     : version == kDiablo107 ? "1.07"
+  const char* line = version == GameVersion::kHellfire101 ? "1.01"
+                     : version == GameVersion::kDiablo107 ? "1.07"
                                              : "1.09";
   return "Diablo version\r\n" + std::string(line) +
          "\r\nGame executable\r\nDIABLO.EXE\r\n";
@@ -94,18 +94,18 @@ TEST_P(GorvuReleaseTest, WritesTheFiveReportsByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReleases, GorvuReleaseTest,
-                         ::testing::Values(kHellfire101, kDiablo107,
-                                           kDiablo109));
+                         ::testing::Values(GameVersion::kHellfire101, GameVersion::kDiablo107,
+                                           GameVersion::kDiablo109));
 
 TEST_F(GorvuTest, ReplacesEarlierReportsAndIgnoresArguments) {
-  writeWorld(kDiablo109);
+  writeWorld(GameVersion::kDiablo109);
   const std::string old(100000, 'x');
   for (const char* name : kReportNames) writeFileBytes(file(name), old);
   ProgramResult r = gorvu({"-f", "extra"});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.output);
-  EXPECT_EQ(expectedReports(kDiablo109).bosses, readFileBytes(file("bosses.txt")));
-  EXPECT_EQ(expectedReports(kDiablo109).affixes, readFileBytes(file("affixes.txt")));
+  EXPECT_EQ(expectedReports(GameVersion::kDiablo109).bosses, readFileBytes(file("bosses.txt")));
+  EXPECT_EQ(expectedReports(GameVersion::kDiablo109).affixes, readFileBytes(file("affixes.txt")));
 }
 
 TEST_F(GorvuTest, StartFailures) {
@@ -144,7 +144,7 @@ TEST_F(GorvuTest, StartFailures) {
 }
 
 TEST_F(GorvuTest, EachReportThatCannotBeCreatedStopsTheRun) {
-  ExpectedReports e = expectedReports(kDiablo109);
+  ExpectedReports e = expectedReports(GameVersion::kDiablo109);
   const std::string* contents[] = {&e.affixes, &e.items, &e.uniqitem,
                                    &e.monsters, &e.bosses};
   for (int failing = 0; failing < 5; ++failing) {
@@ -152,7 +152,7 @@ TEST_F(GorvuTest, EachReportThatCannotBeCreatedStopsTheRun) {
     fs::path run = dir.path / "run";
     fs::create_directory(run);
     writeFileBytes((run / "Gorvu.cfg").string(), kConfig);
-    writeGameFile((run / "DIABLO.EXE").string(), dumpWorld(kDiablo109));
+    writeGameFile((run / "DIABLO.EXE").string(), dumpWorld(GameVersion::kDiablo109));
     // A folder in the report's place cannot be created as a file, whoever
     // runs the test; a later report must stay as it was.
     fs::create_directory(run / kReportNames[failing]);
@@ -177,12 +177,12 @@ TEST_F(GorvuTest, EachReportThatCannotBeCreatedStopsTheRun) {
 
 #ifdef __linux__
 TEST_F(GorvuTest, AFullDiskIsAFailure) {
-  writeWorld(kDiablo109);
+  writeWorld(GameVersion::kDiablo109);
   fs::create_symlink("/dev/full", run_ / "uniqitem.txt");
   ProgramResult r = gorvu();
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("Error writing uniqitem.txt", r.output);
-  EXPECT_EQ(expectedReports(kDiablo109).items, readFileBytes(file("items.txt")));
+  EXPECT_EQ(expectedReports(GameVersion::kDiablo109).items, readFileBytes(file("items.txt")));
   EXPECT_FALSE(fs::exists(run_ / "monsters.txt"));
   EXPECT_FALSE(fs::exists(run_ / "bosses.txt"));
 }

@@ -9,6 +9,7 @@
 
 #include "checker/texts.h"
 #include "base/platform.h"
+#include "gamedata/release.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
@@ -27,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kStart = std::string(kBannerText) +
-                           std::string(kVersionLineDiablo109) +
+                           bannerLineOf(*releaseOf(GameVersion::kDiablo109)) +
                            "\nExtracting data from game.exe:\n" +
                            extractionProgress() + std::string(kTablesBuiltText);
 const std::string kPrompt{kPromptText};

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "checker/texts.h"
+#include "gamedata/release.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/run_program.h"
 #include "tests/test_files.h"
@@ -106,7 +107,7 @@ TEST(StartMessagesTest, LineFourIsNamedWhenTheGameCannotBeRead) {
     scene.config("V\r\n1.09\r\nP\r\n" + c.path + "\r\n");
     // zolt: checked up to its line only; what follows is the prompt loop's.
     ProgramResult z = scene.zolt();
-    const std::string zoltStart = kBanner + std::string(kVersionLineDiablo109) +
+    const std::string zoltStart = kBanner + bannerLineOf(*releaseOf(GameVersion::kDiablo109)) +
                                   "\nExtracting data from " + c.path + ":\n" +
                                   "\nError extracting data from " + c.path +
                                   "!\n" + "Line 4 of zolt.cfg names \"" +
@@ -150,7 +151,7 @@ TEST(StartMessagesTest, ZoltNotesArgumentsItDoesNotUse) {
       {{"-f:a.txt", "b", "c"}, many, nullptr},
   };
   const std::string answered =
-      kBanner + std::string(kVersionLineDiablo109) +
+      kBanner + bannerLineOf(*releaseOf(GameVersion::kDiablo109)) +
       "\nExtracting data from game.exe:\n" + extractionProgress() +
       std::string(kTablesBuiltText) + kPrompt + kFarewell;
   for (const auto& c : cases) {

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* versionLine(GameVersion version) {
-  return version == kHellfire101 ? "1.01" : version == kDiablo107 ? "1.07"
+  return version == GameVersion::kHellfire101 ? "1.01" : version == GameVersion::kDiablo107 ? "1.07"
                                                                   : "1.09";
 }
 
@@ -70,7 +70,7 @@ bool endsWith(const std::string& text, const std::string& tail) {
 }  // namespace
 
 TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
-  LayoutScene r(kHellfire101);
+  LayoutScene r(GameVersion::kHellfire101);
   ProgramResult z = runProgram(
       ZOLT_PROGRAM, {}, r.run,
       "Farthest Ring of the Last Row\nFinal Blade of the Last Row\n"
@@ -115,7 +115,7 @@ TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
 }
 
 TEST(TableLayoutE2eTest, V109ReadsItsLastStaffSpell) {
-  LayoutScene r(kDiablo109);
+  LayoutScene r(GameVersion::kDiablo109);
   ProgramResult z =
       runProgram(ZOLT_PROGRAM, {}, r.run, "Rod of Final Bolt\nexit\n");
   EXPECT_EQ(0, z.status);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "gamedata/release.h"
 #include "tests/checker_world.h"
 #include "checker/texts.h"
 #include "tests/e2e/run_program.h"
@@ -14,14 +15,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kBanner{kBannerText};
-const std::string kV109{kVersionLineDiablo109};
+const std::string kV109 = bannerLineOf(*releaseOf(GameVersion::kDiablo109));
 const std::string kPrompt{kPromptText};
 const std::string kFarewell{kFarewellText};
 const std::string kNoBase{kNoBaseItemMessage};
 const std::string kNoAffix{kNoAffixMessage};
 
 std::string loading(const std::string& path,
-                    GameVersion version = kDiablo109) {
+                    GameVersion version = GameVersion::kDiablo109) {
   return "\nExtracting data from " + path + ":\n" +
          extractionProgress(version) +
          "\nData tables built successfully!\n";
@@ -91,9 +92,9 @@ TEST_F(ZoltTest, LocationsUnderEachRelease) {
     const char* banner;
     std::string location;
   } cases[] = {
-      {"1.07", kDiablo107, "Configured for Diablo v1.07 (and mods)\n",
+      {"1.07", GameVersion::kDiablo107, "Configured for Diablo v1.07 (and mods)\n",
        "\nLocation information only available for v1.09 and Hellfire 1.01\n"},
-      {"1.01", kHellfire101,
+      {"1.01", GameVersion::kHellfire101,
        "Configured for Diablo Hellfire 1.01 (and mods)\n", kHawkLocation},
   };
   for (const auto& c : cases) {
