@@ -38,20 +38,17 @@ std::vector<ParsedItem> validItems(const GameTables& tables) {
   for (int b = 0; b < bases; ++b) {
     for (int p = -1; p < prefixes; ++p) {
       for (int s = -1; s < suffixes + spells; ++s) {
-        ParsedItem item;
-        item.baseIndex = b;
-        item.prefixIndex = p;
-        item.suffixIsSpell = s >= suffixes;
-        item.suffixIndex = item.suffixIsSpell ? s - suffixes : s;
-        if (isValid(evaluateRules(tables, item))) items.push_back(item);
+        const ParsedItem item = s >= suffixes
+                                    ? staffWithSpell(b, p, s - suffixes)
+                                    : baseItem(b, p, s);
+        if (isValid(evaluateRules(resolveItem(tables, item)))) {
+          items.push_back(item);
+        }
       }
     }
   }
   for (int u = 0; u < static_cast<int>(tables.uniqueItems.size()); ++u) {
-    ParsedItem item;
-    item.baseIndex = u;
-    item.isUnique = true;
-    items.push_back(item);
+    items.push_back(uniqueItem(u));
   }
   return items;
 }
@@ -72,9 +69,9 @@ int main(int argc, char** argv) {
           .string();
   writeGameFile(path, sampleWorld());
   Config config;
-  config.gameVersion = kDiablo109;
+  config.gameVersion = GameVersion::kDiablo109;
   config.gameExePath = path;
-  const VersionProfile profile = selectVersionProfile(kDiablo109);
+  const VersionProfile profile = selectVersionProfile(GameVersion::kDiablo109);
   GameTables tables;
   std::FILE* sink = std::tmpfile();
   if (!extractGameTables(config, profile, sink, &tables)) return 1;
@@ -85,18 +82,13 @@ int main(int argc, char** argv) {
   std::vector<ParsedItem> items;
   const bool one = argc == 4 || argc == 3;
   if (argc == 3 && std::string(argv[1]) == "unique") {
-    ParsedItem item;
-    item.baseIndex = std::atoi(argv[2]);
-    item.isUnique = true;
-    items.push_back(item);
+    items.push_back(uniqueItem(std::atoi(argv[2])));
   } else if (argc == 4) {
-    ParsedItem item;
-    item.baseIndex = std::atoi(argv[1]);
-    item.prefixIndex = std::atoi(argv[2]);
+    const int base = std::atoi(argv[1]);
+    const int prefix = std::atoi(argv[2]);
     const int suffix = std::atoi(argv[3]);
-    item.suffixIsSpell = suffix >= 200;
-    item.suffixIndex = item.suffixIsSpell ? suffix - 200 : suffix;
-    items.push_back(item);
+    items.push_back(suffix >= 200 ? staffWithSpell(base, prefix, suffix - 200)
+                                  : baseItem(base, prefix, suffix));
   } else {
     items = validItems(tables);
   }
@@ -106,7 +98,9 @@ int main(int argc, char** argv) {
   const long before = allocations;
   for (const ParsedItem& item : items) {
     lines.clear();
-    appendItemSourceLines(findItemSources(tables, index, item), true, &lines);
+    appendItemSourceLines(
+        findItemSources(tables, index, resolveItem(tables, item)), true,
+        &lines);
     written += lines.size();
   }
   const long made = allocations - before;

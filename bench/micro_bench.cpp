@@ -47,9 +47,9 @@ const std::vector<std::string> kNames = {
 
 void BM_ExtractTables(benchmark::State& state) {
   Config config;
-  config.gameVersion = kDiablo109;
+  config.gameVersion = GameVersion::kDiablo109;
   config.gameExePath = sampleFile();
-  const VersionProfile profile = selectVersionProfile(kDiablo109);
+  const VersionProfile profile = selectVersionProfile(GameVersion::kDiablo109);
   for (auto _ : state) {
     GameTables tables;
     benchmark::DoNotOptimize(
@@ -64,11 +64,12 @@ void BM_BuildNameIndex(benchmark::State& state) {
   Config config;
   config.gameExePath = sampleFile();
   static GameTables tables;
-  extractGameTables(config, selectVersionProfile(kDiablo109), nullSink(),
+  extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109), nullSink(),
                     &tables);
+  static NameIndex names;
   for (auto _ : state) {
-    tables.names = buildNameIndex(tables);
-    benchmark::DoNotOptimize(tables.names.next.data());
+    names = buildNameIndex(tables);
+    benchmark::DoNotOptimize(names.next.data());
   }
 }
 BENCHMARK(BM_BuildNameIndex)->Unit(benchmark::kMicrosecond);
@@ -77,18 +78,21 @@ void BM_AnswerTypedName(benchmark::State& state) {
   Config config;
   config.gameExePath = sampleFile();
   static GameTables tables;
-  extractGameTables(config, selectVersionProfile(kDiablo109), nullSink(),
+  extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109), nullSink(),
                     &tables);
+  static const CheckerIndex index =
+      buildCheckerIndex(tables, selectVersionProfile(GameVersion::kDiablo109));
+  const AnswerOptions options = answerOptionsOf(GameVersion::kDiablo109);
   NameScan scan;
   ItemReport report;
   std::size_t next = 0;
   for (auto _ : state) {
     std::string line = kNames[next];
     next = (next + 1) % kNames.size();
-    ParsedItem item;
-    std::string_view message;
-    if (parseItemName(tables, &line, &scan, &item, &message)) {
-      evaluateItem(tables, kDiablo109, item, &report);
+    lowerAscii(&line);
+    const ParseResult r = parseItemName(tables, index.names, line, &scan);
+    if (r.parsed) {
+      evaluateItem(tables, index, options, r.item, nullptr, &report);
       benchmark::DoNotOptimize(report);
     }
   }
@@ -97,7 +101,7 @@ void BM_AnswerTypedName(benchmark::State& state) {
 BENCHMARK(BM_AnswerTypedName);
 
 void BM_ItemReport(benchmark::State& state) {
-  const VersionProfile p = selectVersionProfile(kDiablo109);
+  const VersionProfile p = selectVersionProfile(GameVersion::kDiablo109);
   GameExeReader reader;
   openGameExe(reader, sampleFile(), p.imageBaseDelta);
   for (auto _ : state) {

@@ -257,6 +257,39 @@ awk -v on="$on" -v off="$off" -v f="$failing" -v s="$suggested" 'BEGIN {
   printf "suggestions: %d of %d failing lines (of 10,000 typos) get one; %.0f instructions per failing line on top of %.0f without\n",
     s, f, (on - off) / f, off / 10000 }'
 
+# The slow tables (make_slow_suggest): the parts of a line like the first
+# below are about as long as many names, none of them close; and the same
+# with every long name distinct. Each line is typed 20 times, with
+# suggestions on and off.
+"$bin/bench/make_slow_suggest" same "$work/slow_same.exe"
+"$bin/bench/make_slow_suggest" distinct "$work/slow_distinct.exe"
+for tables in same distinct; do
+  scene "slow_${tables}_on" "" "$work/slow_$tables.exe" 1 1
+  scene "slow_${tables}_off" "" "$work/slow_$tables.exe" 1 0
+done
+slow_line_instructions() {  # tables, line -> instructions per failing line
+  awk -v l="$2" 'BEGIN { for (i = 0; i < 20; i++) print l; print "exit" }' \
+    > "$work/slow_line.txt"
+  local on off
+  on=$(cd "$work/slow_$1_on" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    "$bin/zolt" <"$work/slow_line.txt" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  off=$(cd "$work/slow_$1_off" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
+    "$bin/zolt" <"$work/slow_line.txt" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
+  echo $(( (on - off) / 20 ))
+}
+slow_lines=("a a a a a a a aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa of a"
+            "a a a aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbbbbbbbbbbb"
+            "aaaaaaaaaaaaaaaaaaaaaaabaaaaaaaaaabbbbb bbbbb of a")
+for tables in same distinct; do
+  figures=()
+  for line in "${slow_lines[@]}"; do
+    figures+=("$(slow_line_instructions "$tables" "$line")")
+  done
+  echo "slow tables ($tables names), instructions a suggestion adds per failing line:" \
+    "${figures[0]} (\"${slow_lines[0]}\"), ${figures[1]} (\"${slow_lines[1]}\")," \
+    "${figures[2]} (\"${slow_lines[2]}\")"
+done
+
 # A 10 MB line that holds every base name of the sample tables, spread out,
 # against one that holds one name: the line costs its length plus the names
 # found, not its length times them.

@@ -2,33 +2,44 @@
 #include "checker/answer.h"
 
 #include "checker/drop_estimate.h"
+#include "checker/item_sources.h"
+#include "checker/resolved_item.h"
 #include "checker/rules.h"
-#include "gamedata/version_profile.h"
+#include "gamedata/release.h"
 
-void evaluateItem(const GameTables& tables, const AnswerOptions& options,
-                  const ParsedItem& item, DropperListScratch* scratch,
-                  ItemReport* report) {
-  const Verdict verdict = evaluateRules(tables, item);
-  const DropEstimate estimate = estimateDrop(tables, item, verdict);
-  buildReport(verdict, estimate, options.showsDropLocations, report);
-  const bool listsShown = options.showsDropLocations && isValid(verdict) &&
-                          options.nameDroppers && options.locationReceived;
-  if (listsShown) {
-    appendDropperLists(tables, estimate, scratch, &report->locationInfo);
+AnswerOptions answerOptionsOf(GameVersion version) {
+  AnswerOptions options;
+  const Release* release = releaseOf(version);
+  if (release == nullptr || !release->profile.showsDropLocations) {
+    options.locationsUnavailable = locationsUnavailableText();
+  }
+  return options;
+}
+
+void evaluateItem(const GameTables& tables, const CheckerIndex& index,
+                  const AnswerOptions& options, const ParsedItem& item,
+                  DropperListScratch* scratch, ItemReport* report) {
+  const ResolvedItem resolved = resolveItem(tables, item);
+  const Verdict verdict = evaluateRules(resolved);
+  const DropEstimate estimate = estimateDrop(tables, index, resolved, verdict);
+  buildReport(resolved, verdict, estimate, options.locationsUnavailable,
+              report);
+  const bool locationShown = isValid(verdict) && options.locationReceived &&
+                             options.locationsUnavailable.empty();
+  if (locationShown && options.nameDroppers) {
+    appendDropperLists(tables, index.droppers, estimate, scratch,
+                       &report->locationInfo);
+  }
+  if (locationShown && options.nameSources && index.sources.hasSources) {
+    appendItemSourceLines(findItemSources(tables, index.sources, resolved),
+                          !estimate.droppable, &report->locationInfo);
   }
 }
 
-void evaluateItem(const GameTables& tables, GameVersion gameVersion,
-                  const ParsedItem& item, ItemReport* report) {
-  AnswerOptions options;
-  options.showsDropLocations =
-      selectVersionProfile(gameVersion).showsDropLocations;
-  evaluateItem(tables, options, item, nullptr, report);
-}
-
-ItemReport evaluateItem(const GameTables& tables, GameVersion gameVersion,
-                        const ParsedItem& item) {
+ItemReport evaluateItem(const GameTables& tables, const CheckerIndex& index,
+                        GameVersion gameVersion, const ParsedItem& item) {
   ItemReport report;
-  evaluateItem(tables, gameVersion, item, &report);
+  evaluateItem(tables, index, answerOptionsOf(gameVersion), item, nullptr,
+               &report);
   return report;
 }

@@ -2,6 +2,9 @@
 // estimate to the report.
 #pragma once
 
+#include <string_view>
+
+#include "checker/checker_index.h"
 #include "checker/dropper_lists.h"
 #include "checker/parser.h"
 #include "checker/report.h"
@@ -10,26 +13,28 @@
 
 // What an answer holds beside its verdict.
 struct AnswerOptions {
-  // The release's answers show where an item drops (its profile says).
-  bool showsDropLocations = false;
-  // Line 9: name the droppers in the location section...
+  // The location section of a valid item under a release whose drops are
+  // not modelled (locationsUnavailableText); empty under one whose are.
+  std::string_view locationsUnavailable;
+  // Line 9: name the droppers in the location section, and line 10: the
+  // chests, shops and quests that make the item...
   bool nameDroppers = false;
+  bool nameSources = false;
   // ...when the screen or the log receives that section.
   bool locationReceived = true;
 };
+
+// The options of `version` with lines 9 and 10 off.
+AnswerOptions answerOptionsOf(GameVersion version);
 
 // Evaluates `item` and rewrites `report` with its answer, keeping the
 // storage of its texts and of `scratch`, so that a long batch of names
 // allocates nothing per answer. REQUIRES: the rows of `item` exist, as the
 // parser yields them.
-void evaluateItem(const GameTables& tables, const AnswerOptions& options,
-                  const ParsedItem& item, DropperListScratch* scratch,
-                  ItemReport* report);
+void evaluateItem(const GameTables& tables, const CheckerIndex& index,
+                  const AnswerOptions& options, const ParsedItem& item,
+                  DropperListScratch* scratch, ItemReport* report);
 
-// The same, without naming the droppers.
-void evaluateItem(const GameTables& tables, GameVersion gameVersion,
-                  const ParsedItem& item, ItemReport* report);
-
-// The same, into a report of its own.
-ItemReport evaluateItem(const GameTables& tables, GameVersion gameVersion,
-                        const ParsedItem& item);
+// The same, into a report of its own, with lines 9 and 10 off.
+ItemReport evaluateItem(const GameTables& tables, const CheckerIndex& index,
+                        GameVersion gameVersion, const ParsedItem& item);

@@ -1,9 +1,10 @@
 // answer_log.cpp: the log file, written straight through the system's calls
-// so that an answer reaches it whole or, after a failure, not at all.
+// so that an answer reaches it whole or, after a failure, not at all, and
+// locked so that no other run writes it meanwhile.
 #include "checker/answer_log.h"
 
 #include "checker/texts.h"
-#include "gamedata/text_file.h"
+#include "base/text_file.h"
 
 namespace {
 
@@ -48,11 +49,18 @@ void openAnswerLog(AnswerLog& log, const std::string& argument,
   spared.paths = {config.gameExePath, kCheckerConfigFile};
   spared.standardInput = true;
   spared.standardOutput = true;
-  if (!mayCreate(path, spared) || !openOutputFile(log.file, path)) {
+  bool created = mayCreate(path, spared) && openOutputFile(log.file, path);
+  // Another run that logs to the same file keeps it, untouched; a file
+  // that cannot be locked at all is written without the lock.
+  if (created && lockOutputFile(log.file) == FileLock::kHeldElsewhere) {
+    closeOutputFile(log.file);
+    created = false;
+  }
+  if (!created) {
     printText(out, std::string(kLogNotCreatedText) + path + "\n");
+    log.notCreated = true;
     return;
   }
-  log.size = 0;
   log.enabled = true;
 }
 
@@ -63,18 +71,28 @@ bool isLogOption(std::string_view argument) {
 }
 
 void emptyAnswerLog(AnswerLog& log) {
-  if (log.enabled) cutOutputFile(log.file, 0);
+  if (!log.enabled) return;
+  cutOutputFile(log.file, 0);
+  // Each answer goes at the end even when the file was cut from outside.
+  writeAtEndOfOutputFile(log.file);
 }
 
 void writeAnswer(AnswerLog& log, std::string_view answer, std::string& screen) {
   if (!log.enabled) return;
   log.block.clear();
   appendCrLfText(log.block, answer);
-  if (writeOutputFile(log.file, log.block.data(), log.block.size())) {
-    log.size += log.block.size();
+  std::size_t written = 0;
+  if (writeOutputFile(log.file, log.block.data(), log.block.size(), &written)) {
     return;
   }
-  cutOutputFile(log.file, log.size);  // best effort: a device cannot be cut
+  // What was written of this answer sits at the file's end: cut it off,
+  // where the file can be cut (a device cannot), and never grow the file.
+  const int64_t size = sizeOfOutputFile(log.file);
+  const int64_t part = static_cast<int64_t>(written);
+  if (size > 0 && part > 0) {
+    cutOutputFile(log.file,
+                  static_cast<std::uint64_t>(size > part ? size - part : 0));
+  }
   stopAfterLostWrite(log, screen);
 }
 

@@ -9,6 +9,7 @@
 #include "checker/drop_estimate.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -22,74 +23,77 @@ struct ItemNeed {
   bool dropsAtAll = true;
 };
 
-ItemNeed uniqueNeed(const GameTables& tables, const ParsedItem& item,
-                    const Verdict& v) {
+ItemNeed uniqueNeed(const CheckerIndex& index, const ResolvedItem& item) {
   ItemNeed n;
-  n.need.lowItemLevel = v.baseQlvl;
-  n.need.uniqueRow = item.baseIndex;
-  n.lowestBaseQlvl =
-      tables.droppers.uniqueFindableQlvl[static_cast<std::size_t>(
-          item.baseIndex)];
+  n.need.lowItemLevel = item.unique->qlvl;
+  n.need.uniqueRow = item.uniqueRow;
+  n.lowestBaseQlvl = index.droppers.uniqueFindableQlvl[static_cast<std::size_t>(
+      item.uniqueRow)];
   return n;
 }
 
-ItemNeed magicNeed(const GameTables& tables, const ParsedItem& item,
-                   const Verdict& v) {
+ItemNeed magicNeed(const CheckerIndex& index, const ResolvedItem& item) {
   ItemNeed n;
-  const auto baseRow = static_cast<std::size_t>(item.baseIndex);
-  n.lowestBaseQlvl = tables.droppers.baseFindableQlvl[baseRow];
-  const bool staff = tables.baseItems[baseRow].itemClass == ItemClass::kStaff;
-  const bool prefixCursed =
-      v.hasPrefix &&
-      tables.prefixes[static_cast<std::size_t>(item.prefixIndex)].cursed;
-  if (staff && !v.hasSpell && tables.droppers.staffNeedsSpell) {
+  n.lowestBaseQlvl =
+      index.droppers.baseFindableQlvl[static_cast<std::size_t>(item.baseRow)];
+  const ItemClass itemClass = item.base->itemClass;
+  const bool staff = itemClass == ItemClass::kStaff;
+  const bool prefixCursed = item.prefix != nullptr && item.prefix->cursed;
+  if (staff && item.spell == nullptr && index.droppers.staffNeedsSpell) {
     n.dropsAtAll = false;  // every staff that monsters drop has a spell
     return n;
   }
-  if (v.isBareBase) {
-    // Only monster types drop plain items, and never jewelry.
-    n.dropsAtAll = tables.baseItems[baseRow].itemClass != ItemClass::kJewelry;
-    n.need.byBosses = false;
-    return n;
-  }
-  if (v.hasSpell) {
-    // A prefix beside a spell needs only to be within the item level.
-    n.need.lowItemLevel = v.suffixQlvl <= 1 ? 0 : 2 * v.suffixQlvl;
-    if (v.hasPrefix) {
-      n.need.lowItemLevel = std::max(n.need.lowItemLevel, v.prefixQlvl);
+  if (isBareBase(item)) {
+    // The game rolls affixes for a monster's item as for a chest's. A
+    // normal monster may skip that roll for weapons, bows, shields and
+    // armor, but not for staves and jewelry, which stay plain only where
+    // the roll gives no affix; a boss always rolls, and never drops gold,
+    // potions or scrolls.
+    const auto slot = static_cast<std::size_t>(itemClass);
+    const SourceIndex& rolls = index.sources;
+    n.need.byBosses = itemClass != ItemClass::kOther;
+    n.need.bossPlainLevels = &rolls.plainLevels[slot];
+    if (staff || itemClass == ItemClass::kJewelry) {
+      n.need.typePlainLevels = &rolls.plainLevels[slot];
     }
-    n.need.byBosses = v.hasPrefix && !prefixCursed;
     return n;
   }
-  const bool suffixCursed =
-      v.hasSuffix &&
-      tables.suffixes[static_cast<std::size_t>(item.suffixIndex)].cursed;
+  if (item.spell != nullptr) {
+    // A prefix beside a spell needs only to be within the item level.
+    const int staffQlvl = item.spell->staffQlvl;
+    n.need.lowItemLevel = staffQlvl <= 1 ? 0 : 2 * staffQlvl;
+    if (item.prefix != nullptr) {
+      n.need.lowItemLevel = std::max(n.need.lowItemLevel, item.prefix->qlvl);
+    }
+    n.need.byBosses = item.prefix != nullptr && !prefixCursed;
+    return n;
+  }
+  const bool suffixCursed = item.suffix != nullptr && item.suffix->cursed;
   int highest = 0;
   int lowest = kNoLevelLimit;
-  if (v.hasPrefix) {
-    highest = std::max(highest, v.prefixQlvl);
-    lowest = std::min(lowest, v.prefixQlvl);
-  }
-  if (v.hasSuffix) {
-    highest = std::max(highest, v.suffixQlvl);
-    lowest = std::min(lowest, v.suffixQlvl);
+  for (const AffixEntry* affix : {item.prefix, item.suffix}) {
+    if (affix == nullptr) continue;
+    highest = std::max(highest, affix->qlvl);
+    lowest = std::min(lowest, affix->qlvl);
   }
   n.need.lowItemLevel = highest;
   // low <= lowest holds for every i up to 2 x lowest + 1; off a staff, low
   // stops at 25, so an affix of qlvl 25 or more sets no upper limit.
-  if (staff || lowest < 25) n.need.highItemLevel = 2 * lowest + 1;
+  if (staff || lowest < kAffixWindowFloorCap) {
+    n.need.highItemLevel = 2 * lowest + 1;
+  }
   n.need.byBosses = !prefixCursed && !suffixCursed;
   return n;
 }
 
 }  // namespace
 
-DropEstimate estimateDrop(const GameTables& tables, const ParsedItem& item,
-                          const Verdict& v) {
+DropEstimate estimateDrop(const GameTables& tables, const CheckerIndex& index,
+                          const ResolvedItem& item, const Verdict& verdict) {
   DropEstimate estimate;
-  if (!isValid(v) || tables.droppers.typeMinima.empty()) return estimate;
-  ItemNeed n = v.isUnique ? uniqueNeed(tables, item, v)
-                          : magicNeed(tables, item, v);
+  if (!isValid(verdict) || index.droppers.typeMinima.empty()) return estimate;
+  ItemNeed n = item.unique != nullptr ? uniqueNeed(index, item)
+                                      : magicNeed(index, item);
   if (!n.dropsAtAll) return estimate;
   const struct {
     Difficulty difficulty;
@@ -99,7 +103,7 @@ DropEstimate estimateDrop(const GameTables& tables, const ParsedItem& item,
                       {Difficulty::kHell, tables.hellBonus}};
   for (const auto& d : difficulties) {
     n.need.lowBaseLevel = n.lowestBaseQlvl - d.bonus;
-    const DropSummary summary = summarizeDrop(tables.droppers, n.need);
+    const DropSummary summary = summarizeDrop(index.droppers, n.need);
     if (summary.earliestLevel < 0) continue;
     estimate.droppable = true;
     estimate.difficulty = d.difficulty;

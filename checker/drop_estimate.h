@@ -2,7 +2,8 @@
 // and the earliest dungeon level where such monsters live.
 #pragma once
 
-#include "checker/parser.h"
+#include "checker/checker_index.h"
+#include "checker/resolved_item.h"
 #include "checker/rules.h"
 #include "checker/tables.h"
 
@@ -35,5 +36,5 @@ struct DropEstimate {
 // of the bosses that drop it there (-1 where none does). Not droppable when
 // no dropper can drop it on any difficulty; an invalid item is never
 // droppable.
-DropEstimate estimateDrop(const GameTables& tables, const ParsedItem& item,
-                          const Verdict& verdict);
+DropEstimate estimateDrop(const GameTables& tables, const CheckerIndex& index,
+                          const ResolvedItem& item, const Verdict& verdict);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const VersionProfile kV109 = selectVersionProfile(kDiablo109);
+const VersionProfile kV109 = selectVersionProfile(GameVersion::kDiablo109);
 
 MonsterEntry monsterType(int mlvl, int first, int last, int available = 1,
                          int treasure = 0) {
@@ -189,26 +189,17 @@ struct EstimateWorld {
     t.bosses.push_back(boss(0, 2));   // level 2: items 6, bases 4
     t.bosses.push_back(boss(3, 10));  // items 66, drops "own"
     t.bosses.push_back(boss(4, 1));   // items 5, bases 2; type drops none
-    t.droppers = buildDropperIndex(t, kV109);
+    index = buildCheckerIndex(t, kV109);
   }
   DropEstimate estimate(int base, int prefix, int suffix, bool spell = false,
                         bool unique = false) const {
-    ParsedItem item{base, prefix, suffix, spell, unique};
-    Verdict v;
-    v.isUnique = unique;
-    v.isBareBase = !unique && prefix < 0 && suffix < 0;
-    v.hasPrefix = prefix >= 0;
-    v.hasSuffix = suffix >= 0;
-    v.hasSpell = spell;
-    if (v.hasPrefix) v.prefixQlvl = t.prefixes[prefix].qlvl;
-    if (spell) {
-      v.suffixQlvl = t.spells[suffix].staffQlvl;
-    } else if (v.hasSuffix) {
-      v.suffixQlvl = t.suffixes[suffix].qlvl;
-    }
-    v.baseQlvl = unique ? t.uniqueItems[base].qlvl : t.baseItems[base].qlvl;
-    return estimateDrop(t, item, v);
+    const ParsedItem item = unique ? uniqueItem(base)
+                            : spell ? staffWithSpell(base, prefix, suffix)
+                                    : baseItem(base, prefix, suffix);
+    const ResolvedItem resolved = resolveItem(t, item);
+    return estimateDrop(t, index, resolved, evaluateRules(resolved));
   }
+  CheckerIndex index;
 };
 
 }  // namespace
@@ -232,7 +223,9 @@ TEST(DropEstimateTest, WhereAndOnWhichDifficulty) {
       {"keen reed flail", w.estimate(1, 0, -1), 1, 2, 1,
        Difficulty::kNightmare},
       {"kit", w.estimate(2, -1, -1), 3, 6, kNone, Difficulty::kNormal},
-      {"ring", w.estimate(4, -1, -1), kNone, 0, 0, Difficulty::kNormal},
+      // No affix fits a ring in the window [3, 6] of item level 6, so the
+      // roll leaves it plain; the boss making items at 66 finds both.
+      {"ring", w.estimate(4, -1, -1), 3, 6, kNone, Difficulty::kNormal},
       {"keen ring", w.estimate(4, 0, -1), 1, 2, 1, Difficulty::kNightmare},
       // Affixes of qlvl 25 or more have no upper limit off a staff: only
       // the boss on level 10 makes items at 66.
@@ -268,10 +261,12 @@ TEST(DropEstimateTest, WhereAndOnWhichDifficulty) {
     EXPECT_EQ(c.bossMlvl, c.got.bossMlvl);
     EXPECT_EQ(c.difficulty, c.got.difficulty);
   }
-  Verdict invalid;
-  invalid.reason = Reason::kSpread;
-  EXPECT_FALSE(estimateDrop(w.t, ParsedItem{}, invalid).droppable);
-  EXPECT_FALSE(estimateDrop(GameTables{}, ParsedItem{}, Verdict{}).droppable);
+  // Qlvls 2 and 45 lie too far apart: an item that is not valid.
+  const ResolvedItem invalid = resolveItem(w.t, baseItem(0, 0, 1));
+  const Verdict spread = evaluateRules(invalid);
+  ASSERT_EQ(Reason::kSpread, spread.reason);
+  EXPECT_FALSE(estimateDrop(w.t, w.index, invalid, spread).droppable);
+  EXPECT_FALSE(estimateDrop(w.t, CheckerIndex{}, invalid, Verdict{}).droppable);
 }
 
 // The index answers every need as a plain scan of the droppers does.
@@ -290,7 +285,7 @@ TEST(DropEstimateTest, IndexAgreesWithAScanOfTheDroppers) {
                                      next(3), treasure));
   }
   for (int i = 0; i < 97; ++i) t.bosses.push_back(boss(next(120), next(18)));
-  t.droppers = buildDropperIndex(t, kV109);
+  const DropperIndex index = buildDropperIndex(t, kV109);
   const std::vector<Dropper> droppers = listDroppers(t, kV109);
   for (int n = 0; n < 20000; ++n) {
     DropNeed need;
@@ -310,7 +305,7 @@ TEST(DropEstimateTest, IndexAgreesWithAScanOfTheDroppers) {
       lower(scan.earliestLevel, earliestLevelOf(d));
       lower(d.isBoss ? scan.bossMlvl : scan.typeMlvl, d.mlvl);
     }
-    const DropSummary got = summarizeDrop(t.droppers, need);
+    const DropSummary got = summarizeDrop(index, need);
     ASSERT_EQ(scan.earliestLevel, got.earliestLevel) << n;
     ASSERT_EQ(scan.typeMlvl, got.typeMlvl) << n;
     ASSERT_EQ(scan.bossMlvl, got.bossMlvl) << n;

@@ -9,28 +9,28 @@
 namespace {
 
 // Appends a dropper's name as read, or "row N" for a nameless one.
-void appendName(std::string& out, std::string_view name, int row) {
+void appendName(std::string_view name, int row, std::string* out) {
   if (!name.empty()) {
-    out += name;
+    *out += name;
     return;
   }
-  out += "row ";
-  appendInt(out, row);
+  *out += "row ";
+  appendInt(row, out);
 }
 
 // Appends ", and N more." or ".\n" after the entries listed.
-void appendListEnd(std::string& out, std::size_t entries) {
+void appendListEnd(std::size_t entries, std::string* out) {
   if (entries > static_cast<std::size_t>(kDropperListEntries)) {
-    out += ", and ";
-    appendInt(out, static_cast<int>(entries) - kDropperListEntries);
-    out += " more";
+    *out += ", and ";
+    appendInt(static_cast<int>(entries) - kDropperListEntries, out);
+    *out += " more";
   }
-  out += ".\n";
+  *out += ".\n";
 }
 
-void appendBosses(const GameTables& tables, const DropEstimate& estimate,
-                  DropperListScratch* scratch, std::string& out) {
-  const DropperIndex& index = tables.droppers;
+void appendBosses(const GameTables& tables, const DropperIndex& index,
+                  const DropEstimate& estimate, DropperListScratch* scratch,
+                  std::string* out) {
   std::vector<int>& listed = scratch->entries;
   listed.clear();
   for (std::size_t i = 0; i < index.bosses.size(); ++i) {
@@ -47,27 +47,26 @@ void appendBosses(const GameTables& tables, const DropEstimate& estimate,
     return lx != ly ? lx < ly : x.row < y.row;
   };
   std::sort(listed.begin(), listed.end(), levelThenRow);
-  out += "Bosses that drop it on ";
-  out += difficultyName(estimate.difficulty);
-  out += " difficulty: ";
+  *out += "Bosses that drop it on ";
+  *out += difficultyName(estimate.difficulty);
+  *out += " difficulty: ";
   const std::size_t shown =
       std::min(listed.size(), static_cast<std::size_t>(kDropperListEntries));
   for (std::size_t i = 0; i < shown; ++i) {
     const Dropper& boss = index.bosses[static_cast<std::size_t>(listed[i])];
-    if (i > 0) out += ", ";
-    appendName(out,
-               tables.bosses[static_cast<std::size_t>(boss.row)].shownName,
-               boss.row);
-    out += " (level ";
-    appendInt(out, earliestLevelOf(boss));
-    out += ')';
+    if (i > 0) *out += ", ";
+    appendName(tables.bosses[static_cast<std::size_t>(boss.row)].shownName,
+               boss.row, out);
+    *out += " (level ";
+    appendInt(earliestLevelOf(boss), out);
+    *out += ')';
   }
-  appendListEnd(out, listed.size());
+  appendListEnd(listed.size(), out);
 }
 
-void appendTypes(const GameTables& tables, const DropEstimate& estimate,
-                 DropperListScratch* scratch, std::string& out) {
-  const DropperIndex& index = tables.droppers;
+void appendTypes(const GameTables& tables, const DropperIndex& index,
+                 const DropEstimate& estimate, DropperListScratch* scratch,
+                 std::string* out) {
   std::vector<uint32_t>& levels = scratch->groupLevels;
   std::vector<int>& firstRow = scratch->groupFirstRow;
   std::vector<int>& listed = scratch->entries;
@@ -93,31 +92,30 @@ void appendTypes(const GameTables& tables, const DropEstimate& estimate,
     return lx != ly ? lx < ly : firstRow[x] < firstRow[y];
   };
   std::sort(listed.begin(), listed.end(), levelThenRow);
-  out += "Monster types that drop it on ";
-  out += difficultyName(estimate.difficulty);
-  out += " difficulty: ";
+  *out += "Monster types that drop it on ";
+  *out += difficultyName(estimate.difficulty);
+  *out += " difficulty: ";
   const std::size_t shown =
       std::min(listed.size(), static_cast<std::size_t>(kDropperListEntries));
   for (std::size_t i = 0; i < shown; ++i) {
     const auto group = static_cast<std::size_t>(listed[i]);
-    if (i > 0) out += ", ";
+    if (i > 0) *out += ", ";
     appendName(
-        out,
         tables.monsters[static_cast<std::size_t>(firstRow[group])].shownName,
-        firstRow[group]);
-    out += " (";
-    appendLevelRuns(out, levels[group]);
-    out += ')';
+        firstRow[group], out);
+    *out += " (";
+    appendLevelRuns(levels[group], out);
+    *out += ')';
   }
-  appendListEnd(out, listed.size());
+  appendListEnd(listed.size(), out);
 }
 
 }  // namespace
 
-void appendDropperLists(const GameTables& tables,
+void appendDropperLists(const GameTables& tables, const DropperIndex& index,
                         const DropEstimate& estimate,
                         DropperListScratch* scratch, std::string* out) {
   if (!estimate.droppable) return;
-  appendBosses(tables, estimate, scratch, *out);
-  appendTypes(tables, estimate, scratch, *out);
+  appendBosses(tables, index, estimate, scratch, out);
+  appendTypes(tables, index, estimate, scratch, out);
 }

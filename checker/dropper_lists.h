@@ -26,6 +26,6 @@ constexpr int kDropperListEntries = 6;
 // and then row; the types of one name as read are one entry with all their
 // levels, by their lowest level and then row. A nameless dropper is
 // "row N". After six entries the list ends in ", and N more".
-void appendDropperLists(const GameTables& tables,
+void appendDropperLists(const GameTables& tables, const DropperIndex& index,
                         const DropEstimate& estimate,
                         DropperListScratch* scratch, std::string* out);

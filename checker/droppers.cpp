@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <initializer_list>
 #include <string_view>
 #include <utility>
 
@@ -105,24 +106,6 @@ std::vector<int> baseFindableQlvlOf(const std::vector<BaseItemEntry>& bases) {
   return lowest;
 }
 
-// Per unique row, the lowest qlvl of a findable base row with its itemId.
-std::vector<int> uniqueFindableQlvlOf(const GameTables& tables) {
-  std::array<int, 256> byItemId;
-  byItemId.fill(kNeverFound);
-  for (const BaseItemEntry& base : tables.baseItems) {
-    if (!base.findable || base.itemId < 0 || base.itemId > 255) continue;
-    int& at = byItemId[static_cast<std::size_t>(base.itemId)];
-    at = std::min(at, base.qlvl);
-  }
-  std::vector<int> lowest;
-  for (const UniqueItemEntry& unique : tables.uniqueItems) {
-    const bool known = unique.itemId >= 0 && unique.itemId <= 255;
-    lowest.push_back(
-        known ? byItemId[static_cast<std::size_t>(unique.itemId)]
-              : kNeverFound);
-  }
-  return lowest;
-}
 
 // The lowest mlvl of a monster type from each mlvl up.
 std::array<int, DropperIndex::kMlvls + 1> nextTypeMlvlOf(
@@ -167,6 +150,24 @@ std::vector<int> typeNameGroupsOf(const GameTables& tables,
 }
 
 }  // namespace
+
+std::vector<int> uniqueFindableQlvlOf(const GameTables& tables) {
+  std::array<int, 256> byItemId;
+  byItemId.fill(kNeverFound);
+  for (const BaseItemEntry& base : tables.baseItems) {
+    if (!base.findable || base.itemId < 0 || base.itemId > 255) continue;
+    int& at = byItemId[static_cast<std::size_t>(base.itemId)];
+    at = std::min(at, base.qlvl);
+  }
+  std::vector<int> lowest;
+  for (const UniqueItemEntry& unique : tables.uniqueItems) {
+    const bool known = unique.itemId >= 0 && unique.itemId <= 255;
+    lowest.push_back(
+        known ? byItemId[static_cast<std::size_t>(unique.itemId)]
+              : kNeverFound);
+  }
+  return lowest;
+}
 
 std::vector<Dropper> listDroppers(const GameTables& tables,
                                   const VersionProfile& profile) {
@@ -315,9 +316,29 @@ int lowestBossMlvl(const DropperIndex& index, const DropNeed& need) {
   return lowest;
 }
 
+// The droppers of `need` one by one: for a need whose droppers are no
+// range of levels.
+DropSummary scanDroppers(const DropperIndex& index, const DropNeed& need) {
+  DropSummary summary;
+  auto lower = [](int& held, int value) {
+    if (held < 0 || value < held) held = value;
+  };
+  for (const std::vector<Dropper>* droppers : {&index.types, &index.bosses}) {
+    for (const Dropper& d : *droppers) {
+      if (!canDrop(d, need)) continue;
+      lower(summary.earliestLevel, earliestLevelOf(d));
+      lower(d.isBoss ? summary.bossMlvl : summary.typeMlvl, d.mlvl);
+    }
+  }
+  return summary;
+}
+
 }  // namespace
 
 DropSummary summarizeDrop(const DropperIndex& index, const DropNeed& need) {
+  if (need.typePlainLevels != nullptr || need.bossPlainLevels != nullptr) {
+    return scanDroppers(index, need);
+  }
   DropSummary summary;
   summarizeTypes(index, need, &summary);
   const int bossMlvl = lowestBossMlvl(index, need);

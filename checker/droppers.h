@@ -11,9 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "checker/tables.h"
 #include "gamedata/version_profile.h"
-
-struct GameTables;
 
 // A boss makes its affixes and unique items at its type's mlvl plus this.
 constexpr int kBossItemLevelBonus = 4;
@@ -21,6 +20,16 @@ constexpr int kBossItemLevelBonus = 4;
 // one with a level byte by twice that byte.
 constexpr int kBossBaseLevelBonus = 5;
 constexpr int kBossBaseLevelFactor = 2;
+
+// The item levels a dropper can have: an mlvl byte, plus a boss's bonus.
+constexpr int kItemLevels = 256 + kBossItemLevelBonus;
+// Off a staff, the window of affix qlvls that an item level i allows runs
+// from min(i / 2, kAffixWindowFloorCap) to i; on a staff from i / 2.
+constexpr int kAffixWindowFloorCap = 25;
+
+// Per item level: whether a dropper of that item level can leave a base of
+// one class plain.
+using PlainLevels = std::array<bool, kItemLevels>;
 
 // A monster type or boss that drops items where the game places it.
 struct Dropper {
@@ -49,6 +58,11 @@ struct DropNeed {
   bool byMonsterTypes = true;
   bool byBosses = true;
   int uniqueRow = -1;  // a unique item: the boss whose own it is drops it
+  // A plain base item that the game may make magic: the item levels at
+  // which the monster types' roll, and the bosses', leave it plain; null:
+  // every item level does.
+  const PlainLevels* typePlainLevels = nullptr;
+  const PlainLevels* bossPlainLevels = nullptr;
 };
 
 // Whether `dropper` can drop an item that needs `need`.
@@ -56,10 +70,16 @@ inline bool canDrop(const Dropper& dropper, const DropNeed& need) {
   if (dropper.ownUnique >= 0 && dropper.ownUnique == need.uniqueRow) {
     return true;
   }
+  const PlainLevels* plain =
+      dropper.isBoss ? need.bossPlainLevels : need.typePlainLevels;
+  const bool leftPlain =
+      plain == nullptr ||
+      (dropper.itemLevel >= 0 && dropper.itemLevel < kItemLevels &&
+       (*plain)[static_cast<std::size_t>(dropper.itemLevel)]);
   return (dropper.isBoss ? need.byBosses : need.byMonsterTypes) &&
          dropper.itemLevel >= need.lowItemLevel &&
          dropper.itemLevel <= need.highItemLevel &&
-         dropper.baseLevel >= need.lowBaseLevel;
+         dropper.baseLevel >= need.lowBaseLevel && leftPlain;
 }
 
 // The lowest qlvl of a findable base row with the wanted name or item id;
@@ -68,7 +88,7 @@ constexpr int kNeverFound = 1 << 20;
 
 struct DropperIndex {
   static constexpr int kMlvls = 256;
-  static constexpr int kItemLevels = kMlvls + kBossItemLevelBonus;
+  static constexpr int kItemLevels = ::kItemLevels;
   static constexpr int kNoLevel = 1 << 30;
   static constexpr int kNoMlvl = 1 << 30;
   std::vector<Dropper> types;   // the monster types that drop, table order
@@ -102,6 +122,10 @@ struct DropperIndex {
 // its bosses with loot of their own, are left out.
 std::vector<Dropper> listDroppers(const GameTables& tables,
                                   const VersionProfile& profile);
+
+// Per unique row of `tables`, the lowest qlvl of a findable base row with
+// its itemId; kNeverFound where there is none.
+std::vector<int> uniqueFindableQlvlOf(const GameTables& tables);
 
 // Builds the index of the droppers of `tables`.
 DropperIndex buildDropperIndex(const GameTables& tables,

@@ -136,7 +136,5 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
     tables->nightmareBonus = readByteAt(reader, profile.nightmareBonusOffset);
     tables->hellBonus = readByteAt(reader, profile.hellBonusOffset);
   }
-  tables->names = buildNameIndex(*tables);
-  tables->droppers = buildDropperIndex(*tables, profile);
   return true;
 }

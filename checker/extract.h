@@ -8,7 +8,7 @@
 #include "gamedata/version_profile.h"
 
 // Opens the game executable at config.gameExePath and fills `tables` from
-// it, then builds their indexes, printing each table's caption and one
+// it, printing each table's caption and one
 // flushed dot per entry to `progress`. Returns false, printing nothing and
 // leaving `tables` as they were, only when the file cannot be opened.
 bool extractGameTables(const Config& config, const VersionProfile& profile,

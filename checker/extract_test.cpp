@@ -9,7 +9,7 @@
 #include "tests/test_files.h"
 
 TEST(ExtractTest, EntriesFollowTheirRecords) {
-  GameFileRows rows = checkerWorld(kHellfire101);
+  GameFileRows rows = checkerWorld(GameVersion::kHellfire101);
   rows.prefixes.push_back(
       {"Odd", 3, 0x11, 0x12, 0x01, 9, 0, 15, -4, 7, 300, -900, INT32_MIN});
   rows.items.push_back({"Crooked Thing", 11, 4, 0, "", 77, -1250});
@@ -70,10 +70,10 @@ TEST(ExtractTest, EntriesFollowTheirRecords) {
 }
 
 TEST(ExtractTest, BonusesAreReadOnV109Only) {
-  GameTables v109 = loadTables(checkerWorld(kDiablo109));
+  GameTables v109 = loadTables(checkerWorld(GameVersion::kDiablo109));
   EXPECT_EQ(15, v109.nightmareBonus);
   EXPECT_EQ(30, v109.hellBonus);
-  GameTables v107 = loadTables(checkerWorld(kDiablo107));
+  GameTables v107 = loadTables(checkerWorld(GameVersion::kDiablo107));
   EXPECT_EQ(0, v107.nightmareBonus);  // the file's first byte
   EXPECT_EQ(0, v107.hellBonus);
 }
@@ -85,13 +85,13 @@ TEST(ExtractTest, ProgressShowsADotPerEntry) {
   config.gameExePath = dir.file("game.exe");
   GameTables tables;
   std::FILE* out = std::tmpfile();
-  ASSERT_TRUE(extractGameTables(config, selectVersionProfile(kDiablo109), out,
+  ASSERT_TRUE(extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109), out,
                                 &tables));
   std::rewind(out);
   std::string progress;
   for (int c; (c = std::fgetc(out)) != EOF;) progress += static_cast<char>(c);
   std::fclose(out);
-  EXPECT_EQ(extractionProgress(kDiablo109), progress);
+  EXPECT_EQ(extractionProgress(GameVersion::kDiablo109), progress);
 }
 
 TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {
@@ -100,7 +100,7 @@ TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {
   config.gameExePath = dir.file("absent.exe");
   GameTables tables;
   std::FILE* out = std::tmpfile();
-  EXPECT_FALSE(extractGameTables(config, selectVersionProfile(kDiablo109),
+  EXPECT_FALSE(extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109),
                                  out, &tables));
   EXPECT_EQ(0L, std::ftell(out));
   std::fclose(out);
@@ -112,7 +112,7 @@ TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {
 // to 137 name a monster and drop, and 138 does not.
 TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
   GameFileRows rows;
-  rows.version = kHellfire101;
+  rows.version = GameVersion::kHellfire101;
   rows.monsters.resize(138);
   rows.monsters[112] = {"Late One", 0, 20, 1};
   rows.monsters[137] = {"Last One", 0, 30, 1};
@@ -126,7 +126,7 @@ TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
   ASSERT_EQ(100u, t.bosses.size());
   EXPECT_EQ("last boss", t.bosses[99].name);
   int bossDroppers = 0;
-  for (const Dropper& d : listDroppers(t, selectVersionProfile(kHellfire101))) {
+  for (const Dropper& d : listDroppers(t, selectVersionProfile(GameVersion::kHellfire101))) {
     if (!d.isBoss || d.row < 20) continue;
     ++bossDroppers;
     EXPECT_TRUE(d.itemLevel == 24 || d.itemLevel == 34) << d.itemLevel;
@@ -135,7 +135,7 @@ TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
 }
 
 TEST(ExtractTest, RowCountsAndShortNamesPerRelease) {
-  for (GameVersion version : {kHellfire101, kDiablo107, kDiablo109}) {
+  for (GameVersion version : {GameVersion::kHellfire101, GameVersion::kDiablo107, GameVersion::kDiablo109}) {
     SCOPED_TRACE(static_cast<int>(version));
     const VersionProfile p = selectVersionProfile(version);
     GameFileRows rows;
@@ -155,7 +155,7 @@ TEST(ExtractTest, RowCountsAndShortNamesPerRelease) {
     EXPECT_EQ("", t.baseItems[1].shortName);
     EXPECT_EQ("last spell", t.spells.back().name);
     // The checker keeps the last base row only where it is a real base.
-    EXPECT_EQ(version == kHellfire101 ? "last base" : "",
+    EXPECT_EQ(version == GameVersion::kHellfire101 ? "last base" : "",
               t.baseItems.back().name);
   }
 }

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kClasses = 7;    // ItemClass values 0 to 6
 constexpr int kMaxQlvl = 255;  // qlvls are single bytes
-constexpr int kNeverFound = 1 << 20;
 constexpr LevelSet kOneLevel = 1;
 
 bool occursOn(const AffixEntry& affix, ItemClass itemClass) {
@@ -27,24 +26,6 @@ QlvlCounts countBelow(const std::vector<AffixEntry>& affixes, Counts&& counts) {
   }
   for (std::size_t k = 1; k < below.size(); ++k) below[k] += below[k - 1];
   return below;
-}
-
-// The lowest qlvl of a findable base row per item id, for the uniques.
-std::vector<int> uniqueBaseQlvlOf(const GameTables& tables) {
-  std::array<int, 256> byItemId;
-  byItemId.fill(kNeverFound);
-  for (const BaseItemEntry& base : tables.baseItems) {
-    if (!base.findable || base.itemId < 0 || base.itemId > 255) continue;
-    int& at = byItemId[static_cast<std::size_t>(base.itemId)];
-    at = std::min(at, base.qlvl);
-  }
-  std::vector<int> lowest;
-  for (const UniqueItemEntry& unique : tables.uniqueItems) {
-    const bool known = unique.itemId >= 0 && unique.itemId <= 255;
-    lowest.push_back(known ? byItemId[static_cast<std::size_t>(unique.itemId)]
-                           : kNeverFound);
-  }
-  return lowest;
 }
 
 // Fills the same-name lists of `index`: rows grouped by full name, each
@@ -115,11 +96,26 @@ SourceIndex buildSourceIndex(const GameTables& tables,
       countBelow(tables.prefixes, [](const AffixEntry& a) {
         return occursOn(a, ItemClass::kStaff) && !a.cursed;
       });
+  // The rows that fit with onlyGood on are among those that fit with it
+  // off, so a plain roll that holds either way holds with it on: the one
+  // answer serves a normal monster and a boss.
+  for (int slot = 0; slot < kClasses; ++slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    const QlvlCounts& prefixes = index.prefixesBelow[1][s];
+    const QlvlCounts& suffixes = index.suffixesBelow[1][s];
+    for (int i = 0; i < kItemLevels; ++i) {
+      const int lo = slot == static_cast<int>(ItemClass::kStaff)
+                         ? i >> 1
+                         : std::min(i >> 1, kAffixWindowFloorCap);
+      index.plainLevels[s][static_cast<std::size_t>(i)] =
+          !anyQlvlBetween(prefixes, lo, i) || !anyQlvlBetween(suffixes, lo, i);
+    }
+  }
   if (!profile.hasItemSources) return index;
   index.hasSources = true;
   index.constants = profile.itemSources;
   indexSameNames(tables.baseItems, &index);
-  index.uniqueBaseQlvl = uniqueBaseQlvlOf(tables);
+  index.uniqueBaseQlvl = uniqueFindableQlvlOf(tables);
   indexPremiumLevels(index.constants, &index);
   return index;
 }

@@ -1,17 +1,11 @@
 // item_source_lines.cpp: the lines that name an item's sources.
-#include <charconv>
 #include <string>
 #include <string_view>
 
 #include "checker/item_sources.h"
+#include "checker/text_append.h"
 
 namespace {
-
-void appendInt(std::string* out, int value) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  out->append(digits, end);
-}
 
 // "NAME sells it from the start." or from the dungeon level two below the
 // shop level, which a character reaches at twice that level in multiplayer.
@@ -25,9 +19,9 @@ void appendShopLine(std::string_view name, const ShopStart& start,
   }
   const int dungeonLevel = start.shopLevel - 2;
   out->append(" sells it once you have been to dungeon level ");
-  appendInt(out, dungeonLevel);
+  appendInt(dungeonLevel, out);
   out->append(" (character level ");
-  appendInt(out, 2 * dungeonLevel);
+  appendInt(2 * dungeonLevel, out);
   out->append(" in multiplayer).\n");
 }
 
@@ -37,39 +31,20 @@ void appendCharacterLevelLine(std::string_view opening, LevelSet levels,
                               bool singlePlayer, std::string* out) {
   if (levels == 0) return;
   out->append(opening);
-  appendLevelSet(levels, out);
+  appendLevelRuns(levels, out);
   if (singlePlayer) out->append(" (single player)");
   out->append(".\n");
 }
 
 }  // namespace
 
-void appendLevelSet(LevelSet levels, std::string* out) {
-  if (levels == 0) return;
-  const bool one = (levels & (levels - 1)) == 0;
-  out->append(one ? "level " : "levels ");
-  bool first = true;
-  for (int level = 0; level <= kLastSetLevel; ++level) {
-    if ((levels >> level & 1) == 0) continue;
-    int last = level;
-    while (last < kLastSetLevel && (levels >> (last + 1) & 1) != 0) ++last;
-    if (!first) out->append(", ");
-    first = false;
-    appendInt(out, level);
-    if (last > level) {
-      *out += '-';
-      appendInt(out, last);
-    }
-    level = last;
-  }
-}
 
 void appendItemSourceLines(const ItemSources& sources, bool cannotBeDropped,
                            std::string* out) {
   if (!sources.releaseHasSources) return;
   if (sources.chestLevel != 0) {
     out->append("Chests and barrels hold it from dungeon level ");
-    appendInt(out, sources.chestLevel);
+    appendInt(sources.chestLevel, out);
     out->append(".\n");
   }
   appendShopLine("Griswold", sources.griswold, out);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kMaxQlvl = 255;  // qlvls are single bytes
 constexpr int64_t kSaturation = int64_t{1} << 62;
 constexpr LevelSet kOneLevel = 1;
 
@@ -18,14 +17,6 @@ bool occursOn(const AffixEntry& affix, ItemClass itemClass) {
   return (affix.occursMask & classFitBit(itemClass)) != 0;
 }
 
-// Whether a row counted in `below` has a qlvl from lo to hi.
-bool anyBetween(const QlvlCounts& below, int lo, int hi) {
-  lo = std::max(lo, 0);
-  hi = std::min(hi, kMaxQlvl);
-  if (lo > hi) return false;
-  return below[static_cast<std::size_t>(hi + 1)] !=
-         below[static_cast<std::size_t>(lo)];
-}
 
 bool fits(const AffixEntry& affix, ItemClass itemClass, int lo, int hi,
           bool onlyGood) {
@@ -47,8 +38,8 @@ bool rollAs(const SourceIndex& index, ItemClass itemClass, int lo, int hi,
   if (!parts.prefix && !parts.suffix) {
     const std::size_t good = onlyGood ? 1 : 0;
     const auto slot = static_cast<std::size_t>(slotOf(itemClass));
-    return !anyBetween(index.prefixesBelow[good][slot], lo, hi) ||
-           !anyBetween(index.suffixesBelow[good][slot], lo, hi);
+    return !anyQlvlBetween(index.prefixesBelow[good][slot], lo, hi) ||
+           !anyQlvlBetween(index.suffixesBelow[good][slot], lo, hi);
   }
   if (const AffixEntry* p = parts.prefix) {
     if (!fits(*p, itemClass, lo, hi, onlyGood)) return false;
@@ -88,7 +79,7 @@ bool staffRoll(const SourceIndex& index, int lvl, bool onlyGood,
     return occursOn(*p, ItemClass::kStaff) && p->qlvl <= lvl &&
            !(onlyGood && p->cursed);
   }
-  return !onlyGood || !anyBetween(index.goodStaffPrefixesBelow, 0, lvl);
+  return !onlyGood || !anyQlvlBetween(index.goodStaffPrefixesBelow, 0, lvl);
 }
 
 // a x b, saturated at +-2^62. REQUIRES: |a|, |b| <= 2^62.
@@ -260,20 +251,14 @@ int64_t lowestValue(int32_t cost, const AffixEntry* prefix,
 }
 
 ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
-                            const ParsedItem& item) {
+                            const ResolvedItem& item) {
   if (!index.hasSources) return {};
-  if (item.isUnique) return uniqueSources(tables, index, item.baseIndex);
-  Parts parts;
-  if (item.prefixIndex >= 0) {
-    parts.prefix = &tables.prefixes[static_cast<std::size_t>(item.prefixIndex)];
+  if (item.unique != nullptr) {
+    return uniqueSources(tables, index, item.uniqueRow);
   }
-  if (item.suffixIndex >= 0 && item.suffixIsSpell) {
-    parts.spell = &tables.spells[static_cast<std::size_t>(item.suffixIndex)];
-  } else if (item.suffixIndex >= 0) {
-    parts.suffix = &tables.suffixes[static_cast<std::size_t>(item.suffixIndex)];
-  }
+  const Parts parts{item.prefix, item.suffix, item.spell};
   const auto [first, last] =
-      index.sameName[static_cast<std::size_t>(item.baseIndex)];
+      index.sameName[static_cast<std::size_t>(item.baseRow)];
   ItemSources sources;
   sources.releaseHasSources = true;
   sources.gamePlacesItself = parts.plain() && first == last;

@@ -26,13 +26,10 @@
 #include <utility>
 #include <vector>
 
-#include "checker/parser.h"
+#include "checker/item_source_index.h"
+#include "checker/resolved_item.h"
 #include "checker/tables.h"
 #include "gamedata/version_profile.h"
-
-// Levels 0 to kLastSetLevel, one bit each.
-using LevelSet = uint64_t;
-constexpr int kLastSetLevel = 63;
 
 // A shop's earliest shop level for an item.
 struct ShopStart {
@@ -57,45 +54,6 @@ struct ItemSources {
   bool gamePlacesItself = false;
 };
 
-// How many affix rows of a table fit, by qlvl: below[k] of them have a qlvl
-// under k (0..256).
-using QlvlCounts = std::array<uint16_t, 257>;
-
-// What the sources of every item of one table need, built once after the
-// extraction.
-struct SourceIndex {
-  bool hasSources = false;  // the release's chests, shops and quests are known
-  ItemSourceConstants constants;
-  AffixRollConstants roll;
-  // The rows that fit a class, [onlyGood][ItemClass]: prefixes (for the
-  // staff class, those without charges) and suffixes (those whose good/evil
-  // byte alone is not good and evil both).
-  std::array<std::array<QlvlCounts, 7>, 2> prefixesBelow{};
-  std::array<std::array<QlvlCounts, 7>, 2> suffixesBelow{};
-  // The staff prefixes not cursed, those with charges too.
-  QlvlCounts goodStaffPrefixesBelow{};
-  // Per base row, the range [first, second) of sameNameRows that lists the
-  // findable rows of its full name, in table order.
-  std::vector<std::pair<int, int>> sameName;
-  std::vector<int> sameNameRows;
-  // Per unique row, the lowest qlvl of a findable base row with its item id.
-  std::vector<int> uniqueBaseQlvl;
-  // By premium level: the character levels whose slots offer that level.
-  std::array<LevelSet, kLastSetLevel + 1> premiumCharacterLevels{};
-};
-
-// Builds the index of `tables` under `profile`; the affix roll's counts for
-// every release, the sources only where the profile has them.
-SourceIndex buildSourceIndex(const GameTables& tables,
-                             const VersionProfile& profile);
-
-// roll(itemClass, lo, hi, onlyGood) for an item without affixes: whether the
-// window roll can leave an item of that class plain. For the staff class it
-// leaves out the prefixes that give charges, as a staff's window roll does.
-// A window with lo > hi holds no row.
-bool plainRollHolds(const SourceIndex& index, ItemClass itemClass, int lo,
-                    int hi, bool onlyGood);
-
 // The lowest value the game can give an item of base cost `cost` with the
 // prefix and the suffix or spell given (null: none), computed exactly in 64
 // bits, products saturated at +-2^62, never overflowing:
@@ -115,9 +73,8 @@ int64_t lowestValue(int32_t cost, const AffixEntry* prefix,
 // item: each findable row of the parsed base's full name with its own class,
 // qlvl and cost, with the parse's prefix and suffix or spell; a source holds
 // when some row makes the item there, at the levels of all of them.
-// REQUIRES: the rows of `item` exist, as the parser yields them.
 ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
-                            const ParsedItem& item);
+                            const ResolvedItem& item);
 
 // Whether any source makes the item.
 bool hasAnySource(const ItemSources& sources);
@@ -129,8 +86,3 @@ bool hasAnySource(const ItemSources& sources);
 // game never makes the item. Nothing where the release has no sources.
 void appendItemSourceLines(const ItemSources& sources, bool cannotBeDropped,
                            std::string* out);
-
-// Appends a set of levels as "level 7" or "levels 5, 8-11, 26-50": runs of
-// consecutive levels as "a-b", joined by ", ". Appends nothing for an empty
-// set.
-void appendLevelSet(LevelSet levels, std::string* out);

@@ -2,6 +2,8 @@
 // line and the never line, on small hand-filled tables.
 #include "checker/item_sources.h"
 
+#include "checker/text_append.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +12,7 @@
 
 namespace {
 
-const VersionProfile kV109 = selectVersionProfile(kDiablo109);
+const VersionProfile kV109 = selectVersionProfile(GameVersion::kDiablo109);
 
 constexpr ItemClass kWeapon = ItemClass::kWeapon;
 constexpr ItemClass kArmor = ItemClass::kArmor;
@@ -73,32 +75,22 @@ SpellEntry spell(const char* name, int staffQlvl, int32_t fewest, int32_t most,
 }
 
 ParsedItem parsed(int baseRow, int prefix = -1, int suffix = -1) {
-  ParsedItem item;
-  item.baseIndex = baseRow;
-  item.prefixIndex = prefix;
-  item.suffixIndex = suffix;
-  return item;
+  return baseItem(baseRow, prefix, suffix);
 }
 
 ParsedItem withSpell(int baseRow, int prefix, int spellRow) {
-  ParsedItem item = parsed(baseRow, prefix, spellRow);
-  item.suffixIsSpell = true;
-  return item;
+  return staffWithSpell(baseRow, prefix, spellRow);
 }
 
-ParsedItem uniqueRow(int row) {
-  ParsedItem item;
-  item.baseIndex = row;
-  item.isUnique = true;
-  return item;
-}
+ParsedItem uniqueRow(int row) { return uniqueItem(row); }
 
 std::string linesOf(const GameTables& t, const ParsedItem& item,
                     bool cannotBeDropped,
                     const VersionProfile& profile = kV109) {
   const SourceIndex index = buildSourceIndex(t, profile);
   std::string out;
-  appendItemSourceLines(findItemSources(t, index, item), cannotBeDropped, &out);
+  appendItemSourceLines(findItemSources(t, index, resolveItem(t, item)),
+                        cannotBeDropped, &out);
   return out;
 }
 
@@ -228,7 +220,7 @@ TEST(ItemSourcesTest, LevelSets) {
   };
   for (const auto& c : cases) {
     std::string out = "at ";
-    appendLevelSet(c.set, &out);
+    appendLevelRuns(c.set, &out);
     EXPECT_EQ(std::string("at ") + c.text, out);
   }
 }
@@ -521,7 +513,7 @@ TEST(ItemSourcesTest, OnlyUnderV109) {
   GameTables t;
   t.baseItems = {base("blade", kWeapon, 3, 500)};
   t.uniqueItems.assign(9, UniqueItemEntry{"reward", 1, 0});
-  for (GameVersion v : {kDiablo107, kHellfire101}) {
+  for (GameVersion v : {GameVersion::kDiablo107, GameVersion::kHellfire101}) {
     const VersionProfile profile = selectVersionProfile(v);
     EXPECT_EQ("", linesOf(t, parsed(0), true, profile)) << static_cast<int>(v);
     EXPECT_EQ("", linesOf(t, uniqueRow(2), true, profile))

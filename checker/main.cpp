@@ -6,9 +6,9 @@
 #include "checker/argument_note.h"
 #include "checker/prompt_loop.h"
 #include "checker/startup.h"
-#include "gamedata/info_request.h"
-#include "gamedata/platform.h"
-#include "gamedata/text_file.h"
+#include "base/info_request.h"
+#include "base/platform.h"
+#include "base/text_file.h"
 
 namespace {
 
@@ -27,12 +27,14 @@ constexpr const char* kUsage =
     "  7 ends in 1: match names as the game shows them (short base names)\n"
     "  8 ends in 1: after a name that matches nothing, suggest the closest\n"
     "  9 ends in 1: name the bosses and monster types that drop the item\n"
+    " 10 ends in 1: name the chests, shops and quests that make the item\n"
     "\n"
     "Exit status 0 after exit or the end of the input; 1 when zolt.cfg is\n"
-    "missing or names an unknown version, after exit when a write to the log\n"
-    "failed (unable to write), when standard input cannot be read, or when\n"
-    "standard output cannot be written (these two with a message on standard\n"
-    "error).\n";
+    "missing or names an unknown version, when the game executable cannot be\n"
+    "opened (at once), after exit when the log could not be created or a\n"
+    "write to it failed (unable to create, unable to write), when standard\n"
+    "input cannot be read, or when standard output cannot be written (these\n"
+    "two with a message on standard error).\n";
 
 }  // namespace
 
@@ -68,11 +70,11 @@ int main(int argc, char** argv) {
       // takes its memory back at once, where freeing every table entry and
       // name one by one is work that nobody waits for.
       static CheckerRun& run = *new CheckerRun;
-      if (startChecker(run, args, stdout)) {
+      if (startChecker(args, stdout, &run)) {
         LineSource input;
         input.ctrlZEndsInput = prepareStandardInput();
         input.flushBeforeRead = stdout;
-        status = runPromptLoop(run, input, stdout);
+        status = runPromptLoop(input, stdout, &run);
       }
       break;
     }

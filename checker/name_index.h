@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-struct GameTables;
+#include "checker/tables.h"
 
 // Same-named entries of one table: the numbers of the entries named `text`
 // are entries[from, to), in table order, found through a hash table.

@@ -1,6 +1,6 @@
 // parser.cpp: matching typed names against the table names, in table order.
 //
-// The names searched in a line are all found in one pass (tables.names);
+// The names searched in a line are all found in one pass (name_index.h);
 // the texts cut around a base name are looked up whole.
 #include "checker/parser.h"
 
@@ -34,35 +34,42 @@ bool sameText(std::string_view a, std::string_view b) {
   return a.data() == b.data() && a.size() == b.size();
 }
 
-RowRange prefixRowsOf(const GameTables& tables, std::string_view text,
+// The tables and names that one parse reads.
+struct Tables {
+  const GameTables& tables;
+  const NameIndex& names;
+};
+
+RowRange prefixRowsOf(const Tables& t, std::string_view text,
                       TextLookups& lookups) {
   if (!lookups.hasPrefix || !sameText(lookups.prefixText, text)) {
     lookups.prefixText = text;
-    lookups.prefixRows = tables.names.prefixes.rowsNamed(text);
+    lookups.prefixRows = t.names.prefixes.rowsNamed(text);
     lookups.hasPrefix = true;
   }
   return lookups.prefixRows;
 }
 
-void suffixRowsOf(const GameTables& tables, std::string_view text,
+void suffixRowsOf(const Tables& t, std::string_view text,
                   TextLookups& lookups) {
   if (!lookups.hasSuffix || !sameText(lookups.suffixText, text)) {
     lookups.suffixText = text;
-    lookups.suffixRows = tables.names.suffixes.rowsNamed(text);
-    lookups.spellRows = tables.names.spells.rowsNamed(text);
+    lookups.suffixRows = t.names.suffixes.rowsNamed(text);
+    lookups.spellRows = t.names.spells.rowsNamed(text);
     lookups.hasSuffix = true;
   }
 }
 
 // Returns the number of the prefix equal to `text`: the first such prefix
 // that may occur on `baseClass`, else the first such prefix; -1 if none.
-int matchPrefix(const GameTables& tables, std::string_view text,
-                ItemClass baseClass, TextLookups& lookups) {
-  const NameList& list = tables.names.prefixes;
-  const auto [from, to] = prefixRowsOf(tables, text, lookups);
+int matchPrefix(const Tables& t, std::string_view text, ItemClass baseClass,
+                TextLookups& lookups) {
+  const NameList& list = t.names.prefixes;
+  const auto [from, to] = prefixRowsOf(t, text, lookups);
   for (std::size_t i = from; i < to; ++i) {
     const int row = list.entries[i].second;
-    if (affixFits(tables.prefixes[static_cast<std::size_t>(row)], baseClass)) {
+    if (affixFits(t.tables.prefixes[static_cast<std::size_t>(row)],
+                  baseClass)) {
       return row;
     }
   }
@@ -78,25 +85,26 @@ struct SuffixMatch {
 // Returns the suffix or spell equal to `text`, taking suffixes before
 // spells: the first that may occur on `baseClass` (a spell on staves only,
 // and never one with no staff level), else the first of all.
-SuffixMatch matchSuffix(const GameTables& tables, std::string_view text,
+SuffixMatch matchSuffix(const Tables& t, std::string_view text,
                         ItemClass baseClass, TextLookups& lookups) {
   SuffixMatch first;
-  suffixRowsOf(tables, text, lookups);
-  const NameList& suffixes = tables.names.suffixes;
+  suffixRowsOf(t, text, lookups);
+  const NameList& suffixes = t.names.suffixes;
   const auto [from, to] = lookups.suffixRows;
   for (std::size_t i = from; i < to; ++i) {
     const int row = suffixes.entries[i].second;
-    if (affixFits(tables.suffixes[static_cast<std::size_t>(row)], baseClass)) {
+    if (affixFits(t.tables.suffixes[static_cast<std::size_t>(row)],
+                  baseClass)) {
       return {row, false};
     }
     if (first.row < 0) first = {row, false};
   }
-  const NameList& spells = tables.names.spells;
+  const NameList& spells = t.names.spells;
   const auto [spellFrom, spellTo] = lookups.spellRows;
   for (std::size_t i = spellFrom; i < spellTo; ++i) {
     const int row = spells.entries[i].second;
     if (baseClass == ItemClass::kStaff &&
-        spellOccursOnStaves(tables.spells[static_cast<std::size_t>(row)])) {
+        spellOccursOnStaves(t.tables.spells[static_cast<std::size_t>(row)])) {
       return {row, true};
     }
     if (first.row < 0) first = {row, true};
@@ -107,15 +115,15 @@ SuffixMatch matchSuffix(const GameTables& tables, std::string_view text,
 // Tries base item `base`, one of whose names of `nameLength` characters was
 // found at `pos` in `input`: fills `item` and returns true when the prefix
 // and suffix texts around it both match (or are absent).
-bool matchAroundBase(const GameTables& tables, std::string_view input,
-                     int base, std::size_t pos, std::size_t nameLength,
+bool matchAroundBase(const Tables& t, std::string_view input, int base,
+                     std::size_t pos, std::size_t nameLength,
                      TextLookups& lookups, ParsedItem* item) {
-  const BaseItemEntry& entry = tables.baseItems[static_cast<std::size_t>(base)];
+  const BaseItemEntry& entry =
+      t.tables.baseItems[static_cast<std::size_t>(base)];
   std::size_t end = pos + nameLength;
   int prefix = -1;
   if (pos > 0) {
-    prefix = matchPrefix(tables, input.substr(0, pos - 1), entry.itemClass,
-                         lookups);
+    prefix = matchPrefix(t, input.substr(0, pos - 1), entry.itemClass, lookups);
     if (prefix < 0) return false;
   }
   SuffixMatch suffix;
@@ -125,26 +133,18 @@ bool matchAroundBase(const GameTables& tables, std::string_view input,
     std::size_t start = end + kSuffixSeparatorLength;
     std::string_view text =
         start < input.size() ? input.substr(start) : std::string_view();
-    suffix = matchSuffix(tables, text, entry.itemClass, lookups);
+    suffix = matchSuffix(t, text, entry.itemClass, lookups);
     if (suffix.row < 0) return false;
   }
-  *item = ParsedItem{base, prefix, suffix.row, suffix.isSpell, false};
+  *item = suffix.isSpell ? staffWithSpell(base, prefix, suffix.row)
+                         : baseItem(base, prefix, suffix.row);
   return true;
-}
-
-// A unique item as a parse.
-ParsedItem uniqueItem(int row) {
-  ParsedItem item;
-  item.baseIndex = row;
-  item.isUnique = true;
-  return item;
 }
 
 // The first unique item whose name equals the whole input of the findNames
 // that filled `scan`: a name that ends where the input ends and is as long.
-bool matchWholeUnique(const GameTables& tables, std::string_view input,
+bool matchWholeUnique(const NameIndex& index, std::string_view input,
                       const NameScan& scan, ParsedItem* item) {
-  const NameIndex& index = tables.names;
   for (int32_t pattern : scan.found) {
     const auto p = static_cast<std::size_t>(pattern);
     if (index.uniqueRowsOf[p].empty() || scan.firstEnd[p] != input.size() ||
@@ -159,9 +159,8 @@ bool matchWholeUnique(const GameTables& tables, std::string_view input,
 
 // The first unique item whose name occurs anywhere in the input of the
 // findNames that filled `scan`.
-bool matchUniqueAnywhere(const GameTables& tables, const NameScan& scan,
+bool matchUniqueAnywhere(const NameIndex& index, const NameScan& scan,
                          ParsedItem* item) {
-  const NameIndex& index = tables.names;
   int32_t first = -1;
   for (int32_t pattern : scan.found) {
     const auto& rows = index.uniqueRowsOf[static_cast<std::size_t>(pattern)];
@@ -205,15 +204,14 @@ bool isFoundRow(const GameTables& tables, int row) {
 
 // Adds `item` to `candidates`, one per full name: the first row of its name
 // that matched, unless that one is never found and `item`'s row is.
-void addCandidate(const GameTables& tables, const ParsedItem& item,
+void addCandidate(const Tables& t, const ParsedItem& item,
                   std::vector<ParsedItem>* candidates) {
-  const NameIndex& index = tables.names;
-  const int name = index.baseFullOf[static_cast<std::size_t>(item.baseIndex)];
+  const int name = t.names.baseFullOf[static_cast<std::size_t>(item.baseRow)];
   for (ParsedItem& earlier : *candidates) {
-    const auto row = static_cast<std::size_t>(earlier.baseIndex);
-    if (name < 0 || index.baseFullOf[row] != name) continue;
-    if (!isFoundRow(tables, earlier.baseIndex) &&
-        isFoundRow(tables, item.baseIndex)) {
+    const auto row = static_cast<std::size_t>(earlier.baseRow);
+    if (name < 0 || t.names.baseFullOf[row] != name) continue;
+    if (!isFoundRow(t.tables, earlier.baseRow) &&
+        isFoundRow(t.tables, item.baseRow)) {
       earlier = item;
     }
     return;
@@ -228,41 +226,65 @@ void dropNeverFoundCandidates(const GameTables& tables,
   const bool anyFound =
       std::any_of(candidates->begin(), candidates->end(),
                   [&](const ParsedItem& c) {
-                    return isFoundRow(tables, c.baseIndex);
+                    return isFoundRow(tables, c.baseRow);
                   });
   if (!anyFound) return;
   std::erase_if(*candidates, [&](const ParsedItem& c) {
-    return !isFoundRow(tables, c.baseIndex);
+    return !isFoundRow(tables, c.baseRow);
   });
 }
 
 }  // namespace
 
-bool parseItemName(const GameTables& tables, std::string* line,
-                   NameScan* scan, ParsedItem* item,
-                   std::string_view* message) {
-  lowerAscii(line);
-  const std::string_view input = *line;
-  const NameIndex& index = tables.names;
-  findNames(index, input, scan);
-  if (matchWholeUnique(tables, input, *scan, item)) return true;
-  collectBaseRows(index, false, scan);
+ParsedItem uniqueItem(int uniqueRow) {
+  ParsedItem item;
+  item.kind = ItemKind::kUnique;
+  item.uniqueRow = uniqueRow;
+  return item;
+}
+
+ParsedItem baseItem(int baseRow, int prefixRow, int suffixRow) {
+  ParsedItem item;
+  item.baseRow = baseRow;
+  item.prefixRow = prefixRow;
+  item.suffixRow = suffixRow;
+  return item;
+}
+
+ParsedItem staffWithSpell(int baseRow, int prefixRow, int spellRow) {
+  ParsedItem item;
+  item.kind = ItemKind::kStaffWithSpell;
+  item.baseRow = baseRow;
+  item.prefixRow = prefixRow;
+  item.spellRow = spellRow;
+  return item;
+}
+
+ParseResult parseItemName(const GameTables& tables, const NameIndex& names,
+                          std::string_view input, NameScan* scan) {
+  const Tables t{tables, names};
+  ParseResult result;
+  findNames(names, input, scan);
+  result.parsed = matchWholeUnique(names, input, *scan, &result.item);
+  if (result.parsed) return result;
+  collectBaseRows(names, false, scan);
   TextLookups lookups;
   // A row that is never found (a hero's starting gear) gives way to a
   // later row that is found and matches too.
   ParsedItem neverFound;
   bool hasNeverFound = false;
   for (int32_t row : scan->rows) {
-    const int pattern = index.baseFullOf[static_cast<std::size_t>(row)];
-    const std::size_t pos = firstOccurrenceOf(index, *scan, pattern);
+    const int pattern = names.baseFullOf[static_cast<std::size_t>(row)];
+    const std::size_t pos = firstOccurrenceOf(names, *scan, pattern);
     ParsedItem matched;
-    if (!matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
+    if (!matchAroundBase(t, input, row, pos, lengthOf(names, pattern),
                          lookups, &matched)) {
       continue;
     }
     if (isFoundRow(tables, row)) {
-      *item = matched;
-      return true;
+      result.item = matched;
+      result.parsed = true;
+      return result;
     }
     if (!hasNeverFound) {
       neverFound = matched;
@@ -270,58 +292,63 @@ bool parseItemName(const GameTables& tables, std::string* line,
     }
   }
   if (hasNeverFound) {
-    *item = neverFound;
-    return true;
+    result.item = neverFound;
+    result.parsed = true;
+    return result;
   }
-  if (matchUniqueAnywhere(tables, *scan, item)) return true;
-  *message = scan->rows.empty() ? kNoBaseItemMessage : kNoAffixMessage;
-  return false;
+  result.parsed = matchUniqueAnywhere(names, *scan, &result.item);
+  if (!result.parsed) {
+    result.message = scan->rows.empty() ? kNoBaseItemMessage : kNoAffixMessage;
+  }
+  return result;
 }
 
-bool parseShownName(const GameTables& tables, std::string* line,
-                    NameScan* scan, std::vector<ParsedItem>* candidates,
-                    std::string_view* message) {
-  lowerAscii(line);
+ParseResult parseShownName(const GameTables& tables, const NameIndex& names,
+                           std::string_view input, NameScan* scan,
+                           std::vector<ParsedItem>* candidates) {
+  const Tables t{tables, names};
+  ParseResult result;
   candidates->clear();
-  const std::string_view input = *line;
-  const NameIndex& index = tables.names;
-  findNames(index, input, scan);
+  findNames(names, input, scan);
   ParsedItem item;
-  if (matchWholeUnique(tables, input, *scan, &item)) {
+  if (matchWholeUnique(names, input, *scan, &item)) {
     candidates->push_back(item);
-    return true;
+    result.item = item;
+    result.parsed = true;
+    return result;
   }
-  collectBaseRows(index, true, scan);
+  collectBaseRows(names, true, scan);
   TextLookups lookups;
   bool baseOccurred = false;
   // Tries one of the names of base `row`; true when it gave a candidate.
   auto tryName = [&](int32_t row, int pattern) {
-    const std::size_t pos = firstOccurrenceOf(index, *scan, pattern);
+    const std::size_t pos = firstOccurrenceOf(names, *scan, pattern);
     if (pos == std::string_view::npos) return false;
     baseOccurred = true;
-    if (!matchAroundBase(tables, input, row, pos, lengthOf(index, pattern),
+    if (!matchAroundBase(t, input, row, pos, lengthOf(names, pattern),
                          lookups, &item)) {
       return false;
     }
-    addCandidate(tables, item, candidates);
+    addCandidate(t, item, candidates);
     return true;
   };
   for (int32_t row : scan->rows) {
     const auto r = static_cast<std::size_t>(row);
     // The full name first; the short name only when that gives nothing.
-    const int full = index.baseFullOf[r];
-    const int shortName = index.baseShortOf[r];
+    const int full = names.baseFullOf[r];
+    const int shortName = names.baseShortOf[r];
     if (tryName(row, full) || shortName == full) continue;
     tryName(row, shortName);
   }
   if (!candidates->empty()) {
     dropNeverFoundCandidates(tables, candidates);
-    return true;
-  }
-  if (matchUniqueAnywhere(tables, *scan, &item)) {
+  } else if (matchUniqueAnywhere(names, *scan, &item)) {
     candidates->push_back(item);
-    return true;
+  } else {
+    result.message = baseOccurred ? kNoAffixMessage : kNoBaseItemMessage;
+    return result;
   }
-  *message = baseOccurred ? kNoAffixMessage : kNoBaseItemMessage;
-  return false;
+  result.item = candidates->front();
+  result.parsed = true;
+  return result;
 }

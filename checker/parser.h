@@ -9,21 +9,39 @@
 #include "checker/tables.h"
 #include "checker/texts.h"
 
-// The parse of one typed name: a unique item, or a base item with an
-// optional prefix and an optional suffix or staff spell.
-struct ParsedItem {
-  int baseIndex = 0;     // into uniqueItems when isUnique, else baseItems
-  int prefixIndex = -1;  // into prefixes; -1: no prefix
-  int suffixIndex = -1;  // into spells when suffixIsSpell, else suffixes;
-                         // -1: no suffix
-  bool suffixIsSpell = false;
-  bool isUnique = false;
+// What a typed name is.
+enum class ItemKind {
+  kUnique,          // a unique item
+  kBase,            // a base item, with an optional prefix and suffix
+  kStaffWithSpell,  // a base item with a spell, and an optional prefix
 };
 
+// The parse of one typed name: the table rows of its parts; -1 for a part
+// it does not have.
+struct ParsedItem {
+  ItemKind kind = ItemKind::kBase;
+  int uniqueRow = -1;  // kUnique: into uniqueItems
+  int baseRow = -1;    // the others: into baseItems
+  int prefixRow = -1;  // into prefixes
+  int suffixRow = -1;  // kBase: into suffixes
+  int spellRow = -1;   // kStaffWithSpell: into spells
+};
 
-// Parses `line`, lowering it in place, with `scan` as working storage. On
-// success fills `item` and returns true; on failure sets `message` to one of
-// the two messages above.
+// The parses of a unique item, of a base item with a prefix and a suffix,
+// and of a staff with a prefix and a spell; -1 for a part left out.
+ParsedItem uniqueItem(int uniqueRow);
+ParsedItem baseItem(int baseRow, int prefixRow = -1, int suffixRow = -1);
+ParsedItem staffWithSpell(int baseRow, int prefixRow, int spellRow);
+
+// What a parse gave: the item, or one of the two failure messages of
+// texts.h (kNoBaseItemMessage, kNoAffixMessage).
+struct ParseResult {
+  bool parsed = false;
+  ParsedItem item;
+  std::string_view message;
+};
+
+// Parses the lowered text `line`, with `scan` as working storage.
 //
 // A line that equals a unique item's name is that unique item. Otherwise
 // each base item whose name occurs in the line is tried in table order, and
@@ -33,15 +51,14 @@ struct ParsedItem {
 // that row is never found (starting gear), a later row that is found and
 // matches too is taken instead. Failing that, the first unique item whose
 // name occurs anywhere in the line wins. Empty table names match nothing.
-bool parseItemName(const GameTables& tables, std::string* line,
-                   NameScan* scan, ParsedItem* item,
-                   std::string_view* message);
+ParseResult parseItemName(const GameTables& tables, const NameIndex& names,
+                          std::string_view line, NameScan* scan);
 
-// Parses `line` as the game shows item names, lowering it in place: where a
-// full name is too wide, the game shows a base item's short name instead,
-// so one shown name can stand for several base items. On success fills
-// `candidates` and returns true; on failure sets `message` as parseItemName
-// does.
+// Parses the lowered text `line` as the game shows item names: where a full
+// name is too wide, the game shows a base item's short name instead, so one
+// shown name can stand for several base items. On success fills
+// `candidates`, the storage the caller keeps, and returns the first of them;
+// on failure the message, as parseItemName does.
 //
 // A line that equals a unique item's name is that unique item alone.
 // Otherwise every base item (once per full name: the first such row, or
@@ -52,6 +69,6 @@ bool parseItemName(const GameTables& tables, std::string* line,
 // rows never found are left out when a found row gives one. With no
 // candidate, the first unique item whose name occurs anywhere in the line
 // wins.
-bool parseShownName(const GameTables& tables, std::string* line,
-                    NameScan* scan, std::vector<ParsedItem>* candidates,
-                    std::string_view* message);
+ParseResult parseShownName(const GameTables& tables, const NameIndex& names,
+                           std::string_view line, NameScan* scan,
+                           std::vector<ParsedItem>* candidates);

@@ -10,22 +10,27 @@ namespace {
 
 class ParserTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    tables_ = new GameTables(loadTables(checkerWorld()));
-  }
-  static void TearDownTestSuite() { delete tables_; }
-  static GameTables* tables_;
+  static void SetUpTestSuite() { world_ = new LoadedWorld(loadWorld(checkerWorld())); }
+  static void TearDownTestSuite() { delete world_; }
+  static LoadedWorld* world_;
 };
 
-GameTables* ParserTest::tables_ = nullptr;
+LoadedWorld* ParserTest::world_ = nullptr;
+
+// The parse of `typed`, lowered first as the prompt loop lowers it.
+ParseResult parsed(const GameTables& tables, const NameIndex& names,
+                   std::string typed, NameScan* scan) {
+  lowerAscii(&typed);
+  return parseItemName(tables, names, typed, scan);
+}
 
 constexpr int U = -2;  // marks a unique match in the table below
 
 // Two parses are the same item.
 bool sameItem(const ParsedItem& a, const ParsedItem& b) {
-  return a.baseIndex == b.baseIndex && a.prefixIndex == b.prefixIndex &&
-         a.suffixIndex == b.suffixIndex && a.suffixIsSpell == b.suffixIsSpell &&
-         a.isUnique == b.isUnique;
+  return a.kind == b.kind && a.uniqueRow == b.uniqueRow &&
+         a.baseRow == b.baseRow && a.prefixRow == b.prefixRow &&
+         a.suffixRow == b.suffixRow && a.spellRow == b.spellRow;
 }
 
 }  // namespace
@@ -57,21 +62,15 @@ TEST_F(ParserTest, SplitsTypedNames) {
       {"the ruin of all", 1, U, 0},
   };
   for (const auto& c : cases) {
-    std::string line = c.typed;
-    ParsedItem item;
-    std::string_view message;
     NameScan scan;
-    ASSERT_TRUE(parseItemName(*tables_, &line, &scan, &item, &message))
-        << c.typed;
-    ParsedItem wanted;
-    wanted.baseIndex = c.base;
-    wanted.isUnique = c.prefix == U;
-    if (c.prefix != U) {
-      wanted.prefixIndex = c.prefix;
-      wanted.suffixIndex = c.suffix;
-      wanted.suffixIsSpell = c.spell;
-    }
-    EXPECT_TRUE(sameItem(wanted, item)) << c.typed;
+    const ParseResult r =
+        parsed(world_->tables, world_->index.names, c.typed, &scan);
+    ASSERT_TRUE(r.parsed) << c.typed;
+    const ParsedItem wanted =
+        c.prefix == U ? uniqueItem(c.base)
+        : c.spell     ? staffWithSpell(c.base, c.prefix, c.suffix)
+                      : baseItem(c.base, c.prefix, c.suffix);
+    EXPECT_TRUE(sameItem(wanted, r.item)) << c.typed;
   }
 }
 
@@ -90,34 +89,29 @@ TEST_F(ParserTest, FailuresNameTheMissingPart) {
       {"Dull Flail of the Hawk", kNoAffixMessage},
   };
   for (const auto& c : cases) {
-    std::string line = c.typed;
-    ParsedItem item;
-    std::string_view message;
     NameScan scan;
-    EXPECT_FALSE(parseItemName(*tables_, &line, &scan, &item, &message))
-        << c.typed;
-    EXPECT_EQ(c.message, message) << c.typed;
+    const ParseResult r =
+        parsed(world_->tables, world_->index.names, c.typed, &scan);
+    EXPECT_FALSE(r.parsed) << c.typed;
+    EXPECT_EQ(c.message, r.message) << c.typed;
   }
 }
 
-TEST_F(ParserTest, LowersTheLineInPlace) {
-  std::string line = "KEEN Flail \xC4";
-  ParsedItem item;
-  std::string_view message;
-  NameScan scan;
-  parseItemName(*tables_, &line, &scan, &item, &message);
-  EXPECT_EQ("keen flail \xC4", line);
+// Typed lines are lowered before the parse, ASCII capitals alone.
+TEST(LowerAsciiTest, LowersOnlyAsciiCapitals) {
+  std::string line = "KEEN Flail \xC4[@Z";
+  lowerAscii(&line);
+  EXPECT_EQ("keen flail \xC4[@z", line);
 }
 
 TEST(ParserEmptyTablesTest, EmptyNamesNeverMatch) {
   GameTables empty;  // as after a failed open of the executable
+  const NameIndex names = buildNameIndex(empty);
   for (const char* typed : {"", "Flail", "anything at all"}) {
-    std::string line = typed;
-    ParsedItem item;
-    std::string_view message;
     NameScan scan;
-    EXPECT_FALSE(parseItemName(empty, &line, &scan, &item, &message)) << typed;
-    EXPECT_EQ(kNoBaseItemMessage, message) << typed;
+    const ParseResult r = parsed(empty, names, typed, &scan);
+    EXPECT_FALSE(r.parsed) << typed;
+    EXPECT_EQ(kNoBaseItemMessage, r.message) << typed;
   }
 }
 
@@ -125,16 +119,19 @@ TEST(ParserEmptyTablesTest, EmptyNamesNeverMatch) {
 // fits it, is among the candidates of its full name, of its short name and,
 // for a staff with a spell, of "Staff of <spell>".
 TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
-  const GameTables tables = loadTables(sampleWorld());
+  const LoadedWorld world = loadWorld(sampleWorld());
+  const GameTables& tables = world.tables;
   auto fits = [](const AffixEntry& affix, ItemClass itemClass) {
     return (affix.occursMask & classFitBit(itemClass)) != 0;
   };
   NameScan scan;
   auto expectCandidate = [&](std::string shown, const ParsedItem& wanted) {
     std::vector<ParsedItem> candidates;
-    std::string_view message;
     const std::string typed = shown;
-    ASSERT_TRUE(parseShownName(tables, &shown, &scan, &candidates, &message))
+    lowerAscii(&shown);
+    ASSERT_TRUE(parseShownName(tables, world.index.names, shown, &scan,
+                               &candidates)
+                    .parsed)
         << typed;
     bool found = false;
     for (const ParsedItem& c : candidates) found = found || sameItem(c, wanted);
@@ -143,7 +140,8 @@ TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
   int checked = 0;
   for (int b = 0; b < static_cast<int>(tables.baseItems.size()); ++b) {
     const BaseItemEntry& base = tables.baseItems[b];
-    if (repeatsEarlierName(tables.names, b) || base.itemClass == ItemClass::kOther) {
+    if (repeatsEarlierName(world.index.names, b) ||
+        base.itemClass == ItemClass::kOther) {
       continue;
     }
     auto firstFitting = [&](const std::vector<AffixEntry>& affixes) {
@@ -157,7 +155,7 @@ TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
     auto both = [&](int p, int s, const std::string& sName) {
       const std::string prefix = tables.prefixes[p].name + " ";
       const std::string suffix = " of " + sName;
-      const ParsedItem wanted{b, p, s, false, false};
+      const ParsedItem wanted = baseItem(b, p, s);
       expectCandidate(prefix + base.name + suffix, wanted);
       if (!base.shortName.empty()) {
         expectCandidate(prefix + base.shortName + suffix, wanted);
@@ -177,10 +175,10 @@ TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
     if (base.itemClass != ItemClass::kStaff) continue;
     for (int n = 0; n < static_cast<int>(tables.spells.size()); ++n) {
       const std::string& spell = tables.spells[n].name;
-      expectCandidate("staff of " + spell, ParsedItem{b, -1, n, true, false});
+      expectCandidate("staff of " + spell, staffWithSpell(b, -1, n));
       if (anyPrefix >= 0) {
         expectCandidate(tables.prefixes[anyPrefix].name + " staff of " + spell,
-                        ParsedItem{b, anyPrefix, n, true, false});
+                        staffWithSpell(b, anyPrefix, n));
       }
     }
   }
@@ -226,11 +224,13 @@ bool scanParse(const GameTables& t, std::string line, ParsedItem& item,
   };
   for (int i = 0; i < static_cast<int>(t.uniqueItems.size()); ++i) {
     if (!t.uniqueItems[i].name.empty() && t.uniqueItems[i].name == line) {
-      item = ParsedItem{i, -1, -1, false, true};
+      item = uniqueItem(i);
       return true;
     }
   }
   bool occurred = false;
+  // A row never found gives way to a later found row that matches too.
+  bool neverFound = false;
   for (int i = 0; i < static_cast<int>(t.baseItems.size()); ++i) {
     const std::string& name = t.baseItems[i].name;
     std::size_t pos = name.empty() ? std::string::npos : line.find(name);
@@ -248,13 +248,17 @@ bool scanParse(const GameTables& t, std::string line, ParsedItem& item,
       suffix = suffixOf(text, t.baseItems[i].itemClass);
       if (suffix.first < 0) continue;
     }
-    item = ParsedItem{i, prefix, suffix.first, suffix.second, false};
-    return true;
+    if (neverFound && !t.baseItems[i].findable) continue;
+    item = suffix.second ? staffWithSpell(i, prefix, suffix.first)
+                         : baseItem(i, prefix, suffix.first);
+    if (t.baseItems[i].findable) return true;
+    neverFound = true;
   }
+  if (neverFound) return true;
   for (int i = 0; i < static_cast<int>(t.uniqueItems.size()); ++i) {
     const std::string& name = t.uniqueItems[i].name;
     if (!name.empty() && line.find(name) != std::string::npos) {
-      item = ParsedItem{i, -1, -1, false, true};
+      item = uniqueItem(i);
       return true;
     }
   }
@@ -263,17 +267,15 @@ bool scanParse(const GameTables& t, std::string line, ParsedItem& item,
 }
 
 // True when parseItemName gives for `line` what the scan gives.
-bool parsesAsTheScan(const GameTables& tables, const std::string& line,
-                     NameScan* scan) {
-  ParsedItem expected, got;
-  std::string_view expectedMessage, gotMessage;
+bool parsesAsTheScan(const GameTables& tables, const NameIndex& names,
+                     const std::string& line, NameScan* scan) {
+  ParsedItem expected;
+  std::string_view expectedMessage;
   const bool want = scanParse(tables, line, expected, expectedMessage);
-  std::string typed = line;
-  if (want != parseItemName(tables, &typed, scan, &got, &gotMessage)) {
-    return false;
-  }
-  if (!want) return expectedMessage == gotMessage;
-  return sameItem(expected, got);
+  const ParseResult got = parsed(tables, names, line, scan);
+  if (want != got.parsed) return false;
+  if (!want) return expectedMessage == got.message;
+  return sameItem(expected, got.item);
 }
 
 }  // namespace
@@ -281,7 +283,8 @@ bool parsesAsTheScan(const GameTables& tables, const std::string& line,
 // Lines made of the sample world's names, glued in every way, parse as the
 // plain scan of the tables parses them.
 TEST(ParserIndexTest, AgreesWithAScanOfTheTables) {
-  const GameTables tables = loadTables(sampleWorld());
+  const LoadedWorld world = loadWorld(sampleWorld());
+  const GameTables& tables = world.tables;
   std::vector<std::string> pieces = {"", " ", " of ", "x", "of", "  "};
   for (const auto& p : tables.prefixes) pieces.push_back(p.name);
   for (const auto& s : tables.suffixes) pieces.push_back(s.name);
@@ -305,7 +308,8 @@ TEST(ParserIndexTest, AgreesWithAScanOfTheTables) {
       line += pick();
     }
     if (n % 7 == 0 && !line.empty()) line[0] = 'Q';
-    ASSERT_TRUE(parsesAsTheScan(tables, line, &scan)) << line;
+    ASSERT_TRUE(parsesAsTheScan(tables, world.index.names, line, &scan))
+        << line;
   }
 }
 
@@ -321,6 +325,7 @@ TEST(ParserIndexTest, AgreesOnNamesInsideNames) {
   rows.uniqueItems = {{"bab", 9}, {"abba", 9}, {"a", 9}};
   rows.spells = {{"ab", 3}, {"a", 255}};
   const GameTables tables = loadTables(rows);
+  const NameIndex names = buildNameIndex(tables);
   NameScan scan;
   uint32_t seed = 7;
   for (int n = 0; n < 20000; ++n) {
@@ -330,7 +335,7 @@ TEST(ParserIndexTest, AgreesOnNamesInsideNames) {
       seed = seed * 1103515245u + 12345u;
       line += "ab  "[(seed >> 10) % 4];
     }
-    ASSERT_TRUE(parsesAsTheScan(tables, line, &scan)) << line;
+    ASSERT_TRUE(parsesAsTheScan(tables, names, line, &scan)) << line;
   }
 }
 
@@ -371,9 +376,9 @@ TEST(ParserIndexTest, AgreesOnTablesOfLongNames) {
     tables.prefixes.push_back({letters(2), 1, 0, 0x7E, false});
     tables.suffixes.push_back({letters(3), 1, 0, 0x7E, false});
   }
-  tables.names = buildNameIndex(tables);
-  ASSERT_FALSE(tables.names.wideNext.empty());
-  ASSERT_TRUE(tables.names.next.empty());
+  const NameIndex names = buildNameIndex(tables);
+  ASSERT_FALSE(names.wideNext.empty());
+  ASSERT_TRUE(names.next.empty());
   NameScan scan;
   for (int n = 0; n < 3000; ++n) {
     std::string line;
@@ -381,6 +386,6 @@ TEST(ParserIndexTest, AgreesOnTablesOfLongNames) {
       line = tables.uniqueItems[static_cast<std::size_t>(n % 300)].name;
     }
     line += letters(static_cast<std::size_t>(n % 40));
-    ASSERT_TRUE(parsesAsTheScan(tables, line, &scan)) << line;
+    ASSERT_TRUE(parsesAsTheScan(tables, names, line, &scan)) << line;
   }
 }

@@ -9,8 +9,8 @@
 
 #include "checker/answer.h"
 #include "checker/texts.h"
-#include "gamedata/platform.h"
-#include "gamedata/text_file.h"
+#include "base/platform.h"
+#include "base/text_file.h"
 
 namespace {
 
@@ -58,23 +58,25 @@ bool takeThroughLineFeed(LineSource& source, std::string* line) {
 
 // The line that opens the answers to a name several base items show: how
 // many and their full names.
-void appendCandidateLine(std::string& out, const GameTables& tables,
-                         const std::vector<ParsedItem>& items) {
+void appendCandidateLine(const GameTables& tables,
+                         const std::vector<ParsedItem>& items,
+                         std::string* out) {
   char count[24];
   char* countEnd = std::to_chars(count, count + sizeof count, items.size()).ptr;
-  out += "\nThe game shows this name for ";
-  out.append(count, static_cast<std::size_t>(countEnd - count));
-  out += " base items: ";
+  *out += "\nThe game shows this name for ";
+  out->append(count, static_cast<std::size_t>(countEnd - count));
+  *out += " base items: ";
   for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += tables.baseItems[static_cast<std::size_t>(items[i].baseIndex)].name;
+    if (i > 0) *out += ", ";
+    *out += tables.baseItems[static_cast<std::size_t>(items[i].baseRow)].name;
   }
-  out += ".\n";
+  *out += ".\n";
 }
 
 }  // namespace
 
-TypedLine readTypedLine(LineSource& source, std::string& line) {
+TypedLine readTypedLine(LineSource& source, std::string* out) {
+  std::string& line = *out;
   line.clear();
   if (source.begin == source.end && !refill(source)) {
     return source.failed ? TypedLine::kReadError : TypedLine::kEnd;
@@ -103,56 +105,62 @@ TypedLine readTypedLine(LineSource& source, std::string& line) {
   return TypedLine::kLine;
 }
 
-void answerLine(CheckerRun& run, std::string& line) {
+void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
+  const Config& config = run->config;
+  const GameTables& tables = run->tables;
+  const NameIndex& names = run->index.names;
   // Everything below writes into storage kept from line to line, so that a
   // long batch of names makes no allocation per answer.
-  std::vector<ParsedItem>& items = run.candidates;
-  bool parsed = false;
-  if (run.config.matchShownNames) {
-    parsed = parseShownName(run.tables, &line, &run.scan, &items, &run.message);
+  lowerAscii(line);
+  std::vector<ParsedItem>& items = scratch->candidates;
+  ParseResult parse;
+  if (config.matchShownNames) {
+    parse = parseShownName(tables, names, *line, &scratch->scan, &items);
   } else {
-    items.resize(1);
-    parsed = parseItemName(run.tables, &line, &run.scan, &items[0],
-                           &run.message);
+    parse = parseItemName(tables, names, *line, &scratch->scan);
+    items.assign(1, parse.item);
   }
-  std::string& screenText = run.screenText;
-  if (!parsed) {
-    screenText += run.message;
-    if (run.config.suggestNames) {
-      appendSuggestion(run.tables, run.config, line, &run.suggestion,
+  std::string& screenText = scratch->screenText;
+  if (!parse.parsed) {
+    screenText += parse.message;
+    if (config.suggestNames) {
+      appendSuggestion(tables, names, config, *line, &scratch->suggestion,
                        &screenText);
     }
     return;
   }
-  std::string& logText = run.logText;
+  std::string& logText = scratch->logText;
   logText.clear();
   if (items.size() > 1) {
     const std::size_t start = screenText.size();
-    appendCandidateLine(screenText, run.tables, items);
-    if (run.log.enabled) logText.append(screenText, start);
+    appendCandidateLine(tables, items, &screenText);
+    if (run->log.enabled) logText.append(screenText, start);
   }
-  AnswerOptions options;
-  options.showsDropLocations = run.profile.showsDropLocations;
-  options.nameDroppers = run.config.nameDroppers;
-  options.locationReceived = run.config.showLocation || run.log.enabled;
+  AnswerOptions options = answerOptionsOf(config.gameVersion);
+  options.nameDroppers = config.nameDroppers;
+  options.nameSources = config.nameSources;
+  options.locationReceived = config.showLocation || run->log.enabled;
+  const ItemReport& report = scratch->report;
   for (const ParsedItem& item : items) {
-    const ItemReport& report = run.report;
-    evaluateItem(run.tables, options, item, &run.dropperLists, &run.report);
+    evaluateItem(tables, run->index, options, item, &scratch->dropperLists,
+                 &scratch->report);
     screenText += report.results;
-    if (run.config.showItemInfo) screenText += report.itemInfo;
-    if (run.config.showLocation) screenText += report.locationInfo;
-    if (run.log.enabled) {
+    if (config.showItemInfo) screenText += report.itemInfo;
+    if (config.showLocation) screenText += report.locationInfo;
+    if (run->log.enabled) {
       logText += report.results;
       logText += report.itemInfo;
       logText += report.locationInfo;
     }
   }
-  writeAnswer(run.log, logText, screenText);
+  writeAnswer(run->log, logText, screenText);
 }
 
-int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
+int runPromptLoop(LineSource& source, std::FILE* out, CheckerRun* runOut) {
+  CheckerRun& run = *runOut;
+  LineScratch scratch;
   std::string line;
-  std::string& screen = run.screenText;
+  std::string& screen = scratch.screenText;
   screen.clear();
   for (;;) {
     // The last answer and the next prompt go out in one write.
@@ -161,7 +169,7 @@ int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
     screen.clear();
     // A failed write to `out` ends the dialogue: nobody sees the answers.
     if (std::ferror(out) != 0) break;
-    const TypedLine typed = readTypedLine(source, line);
+    const TypedLine typed = readTypedLine(source, &line);
     if (typed == TypedLine::kTooLong) {
       screen += kLineTooLongMessage;
       if (source.ended) break;
@@ -171,7 +179,7 @@ int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
     // too, without the farewell.
     if (typed != TypedLine::kLine || line == "exit") break;
     try {
-      answerLine(run, line);
+      answerLine(&line, &run, &scratch);
     } catch (const std::bad_alloc&) {
       screen = kLineTooLongMessage;
     }
@@ -188,5 +196,5 @@ int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out) {
   screen += kFarewellText;
   printText(out, screen);
   std::fflush(out);
-  return run.log.lostWrite ? 1 : 0;
+  return answerLogFailed(run.log) ? 1 : 0;
 }

@@ -7,7 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "checker/dropper_lists.h"
+#include "checker/name_index.h"
+#include "checker/parser.h"
+#include "checker/report.h"
 #include "checker/startup.h"
+#include "checker/suggest.h"
 #include "checker/texts.h"
 
 // The bytes of standard input read at once.
@@ -45,17 +50,32 @@ enum class TypedLine {
 // line without a line end counts. When the line cannot be held in memory,
 // skips it to its line end and returns kTooLong. After a read error, which
 // ends the input, returns kReadError.
-TypedLine readTypedLine(LineSource& source, std::string& line);
+TypedLine readTypedLine(LineSource& source, std::string* line);
 
-// Answers one typed line: appends to run.screenText the parser's message
-// (and, with line 8 on, a hint or the closest name), or the answer's
-// sections as the switches say, and writes all three to the log.
-void answerLine(CheckerRun& run, std::string& line);
+// What answering one typed line works in, kept from line to line so that a
+// long batch of names allocates nothing per answer: the parser's storage,
+// the base items a shown name stands for, each one's report, line 9's
+// lists, line 8's search, and the texts for the screen and the log.
+struct LineScratch {
+  NameScan scan;
+  std::vector<ParsedItem> candidates;
+  ItemReport report;
+  DropperListScratch dropperLists;
+  SuggestScratch suggestion;
+  std::string screenText;  // what the screen shows of the answer
+  std::string logText;     // what the log receives of it
+};
+
+// Answers one typed line, lowering it in place: appends to
+// scratch->screenText the parser's message (and, with line 8 on, a hint or
+// the closest name), or the answer's sections as the switches say, and
+// writes all three to the log.
+void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch);
 
 // Prompts and answers until "exit" or the end of input, then closes the log
 // and prints the farewell. Stops reading as soon as a write to `out` has
 // failed. After a read error of standard input it closes the log, prints
 // "zolt: cannot read standard input: <reason>" on standard error and no
-// farewell. Returns the exit status: 0, or 1 after a read error or when the
-// log lost a write.
-int runPromptLoop(CheckerRun& run, LineSource& source, std::FILE* out);
+// farewell. Returns the exit status: 0, or 1 after a read error, when the
+// log could not be created or when it lost a write.
+int runPromptLoop(LineSource& source, std::FILE* out, CheckerRun* run);

@@ -20,7 +20,7 @@ std::vector<std::string> linesOf(const std::string& bytes, bool ctrlZ) {
     source.capacity = size;
     std::vector<std::string> lines;
     std::string line;
-    while (readTypedLine(source, line) == TypedLine::kLine) {
+    while (readTypedLine(source, &line) == TypedLine::kLine) {
       lines.push_back(line);
     }
     if (size == 1) first = lines;

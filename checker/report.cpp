@@ -2,10 +2,11 @@
 //
 // Each section is built by appending its pieces in place, so that answering
 // a long batch of names does not reformat or reallocate text.
+#include "checker/report.h"
+
 #include <string>
 #include <string_view>
 
-#include "checker/report.h"
 #include "checker/text_append.h"
 
 namespace {
@@ -13,121 +14,139 @@ namespace {
 // One piece: a string literal (its length known, no scan for its end), or
 // a text.
 template <std::size_t N>
-void appendPiece(std::string& out, const char (&literal)[N]) {
-  out.append(literal, N - 1);
+void appendPiece(const char (&literal)[N], std::string* out) {
+  out->append(literal, N - 1);
 }
-void appendPiece(std::string& out, std::string_view text) { out.append(text); }
+void appendPiece(std::string_view text, std::string* out) {
+  out->append(text);
+}
 
 // Appends every piece to `out`.
 template <typename... Pieces>
-void append(std::string& out, const Pieces&... pieces) {
-  (appendPiece(out, pieces), ...);
+void append(std::string* out, const Pieces&... pieces) {
+  (appendPiece(pieces, out), ...);
+}
+
+// The names the texts use: the prefix's, the base's (a unique item's own)
+// and the suffix's or spell's; "none" for a part the item has not.
+constexpr std::string_view kNoneName = "none";
+
+std::string_view prefixName(const ResolvedItem& item) {
+  return item.prefix != nullptr ? std::string_view(item.prefix->name)
+                                : kNoneName;
+}
+
+std::string_view suffixName(const ResolvedItem& item) {
+  return hasSuffixOrSpell(item) ? suffixNameOf(item) : kNoneName;
 }
 
 // Appends the display name: "prefix base of suffix", as far as present.
-void appendDisplayName(std::string& out, const Verdict& v) {
-  if (v.hasPrefix) append(out, v.prefixName, " ");
-  out.append(v.baseName);
-  if (v.hasSuffix) append(out, " of ", v.suffixName);
+void appendDisplayName(const ResolvedItem& item, std::string* out) {
+  if (item.prefix != nullptr) append(out, item.prefix->name, " ");
+  out->append(baseNameOf(item));
+  if (hasSuffixOrSpell(item)) append(out, " of ", suffixNameOf(item));
 }
 
 // Appends the sentence that gives the reason why the item is not valid.
-void appendReason(std::string& out, const Verdict& v) {
+void appendReason(const ResolvedItem& item, const Verdict& v,
+                  std::string* out) {
+  const std::string_view prefix = prefixName(item);
+  const std::string_view suffix = suffixName(item);
+  const std::string_view base = baseNameOf(item);
   switch (v.reason) {
     case Reason::kNone: break;
     case Reason::kCombination:
-      append(out, "The combination of ", v.prefixName, " and ", v.suffixName,
+      append(out, "The combination of ", prefix, " and ", suffix,
              " cannot occur on the same item.\n");
       break;
     case Reason::kSpread:
-      append(out, "The qlvl of the prefix ", v.prefixName,
-             " and the qlvl of the suffix ", v.suffixName,
-             " are too far apart\n");
+      append(out, "The qlvl of the prefix ", prefix,
+             " and the qlvl of the suffix ", suffix, " are too far apart\n");
       break;
     case Reason::kPrefixMisfit:
-      append(out, "The prefix ", v.prefixName,
-             " cannot occur with the base type ", v.baseName, ".\n");
+      append(out, "The prefix ", prefix, " cannot occur with the base type ",
+             base, ".\n");
       break;
     case Reason::kSuffixMisfit:
-      append(out, "The suffix ", v.suffixName,
-             " cannot occur with the base type ", v.baseName, ".\n");
+      append(out, "The suffix ", suffix, " cannot occur with the base type ",
+             base, ".\n");
       break;
     case Reason::kBothMisfit:
-      append(out, "Neither the prefix ", v.prefixName, " or the suffix ",
-             v.suffixName, " can occur with the base type ", v.baseName,
-             ".\n");
+      append(out, "Neither the prefix ", prefix, " or the suffix ", suffix,
+             " can occur with the base type ", base, ".\n");
       break;
   }
 }
 
-void appendResults(std::string& out, const Verdict& v) {
+void appendResults(const ResolvedItem& item, const Verdict& v,
+                   std::string* out) {
   append(out, "\nResults\n~~~~~~~\nThe item ");
-  appendDisplayName(out, v);
+  appendDisplayName(item, out);
   append(out, isValid(v) ? " is a valid item.\n" : " is not a valid item.\n");
-  appendReason(out, v);
+  appendReason(item, v, out);
 }
 
-void appendItemInfo(std::string& out, const Verdict& v) {
+void appendItemInfo(const ResolvedItem& item, std::string* out) {
   append(out, "\nItem Information\n~~~~~~~~~~~~~~~~\n");
-  if (v.hasPrefix) {
-    append(out, "Prefix ", v.prefixName, " qlvl: ");
-    appendInt(out, v.prefixQlvl);
-    out += '\n';
+  if (item.prefix != nullptr) {
+    append(out, "Prefix ", item.prefix->name, " qlvl: ");
+    appendInt(item.prefix->qlvl, out);
+    *out += '\n';
   }
-  if (v.hasSuffix) {
-    append(out, "suffix ", v.suffixName, " qlvl: ");
-    appendInt(out, v.suffixQlvl);
-    out += '\n';
+  if (hasSuffixOrSpell(item)) {
+    append(out, "suffix ", suffixNameOf(item), " qlvl: ");
+    appendInt(suffixQlvlOf(item), out);
+    *out += '\n';
   }
-  append(out, "Base item type ", v.baseName, " qlvl: ");
-  appendInt(out, v.baseQlvl);
-  out += '\n';
+  append(out, "Base item type ", baseNameOf(item), " qlvl: ");
+  appendInt(baseQlvlOf(item), out);
+  *out += '\n';
 }
 
-void appendLocationInfo(std::string& out, const Verdict& v,
+void appendLocationInfo(const ResolvedItem& item, const Verdict& v,
                         const DropEstimate& estimate,
-                        bool showsDropLocations) {
+                        std::string_view locationsUnavailable,
+                        std::string* out) {
   if (!isValid(v)) return;
-  if (!showsDropLocations) {
-    append(out, "\nLocation information only available for v1.09 and "
-                "Hellfire 1.01\n");
+  if (!locationsUnavailable.empty()) {
+    out->append(locationsUnavailable);
     return;
   }
   append(out, "\nThe item ");
-  appendDisplayName(out, v);
+  appendDisplayName(item, out);
   if (!estimate.droppable) {
     append(out, " cannot be dropped by monsters on any difficulty.\n");
     return;
   }
   if (estimate.typeMlvl < 0) {
     append(out, " can be dropped only by bosses, which are at least mlvl ");
-    appendInt(out, estimate.bossMlvl);
+    appendInt(estimate.bossMlvl, out);
   } else {
     append(out, " can be dropped by monsters which are at least mlvl ");
-    appendInt(out, estimate.typeMlvl);
+    appendInt(estimate.typeMlvl, out);
     if (estimate.bossMlvl < 0) {
       append(out, " (no boss drops it)");
     } else {
       append(out, " (mlvl ");
-      appendInt(out, estimate.bossMlvl);
+      appendInt(estimate.bossMlvl, out);
       append(out, " if a boss)");
     }
   }
   append(out, ", the earliest it can drop is level ");
-  appendInt(out, estimate.earliestLevel);
-  append(out, ", on ", difficultyName(estimate.difficulty),
-         " difficulty.\n");
+  appendInt(estimate.earliestLevel, out);
+  append(out, ", on ", difficultyName(estimate.difficulty), " difficulty.\n");
 }
 
 }  // namespace
 
-void buildReport(const Verdict& verdict, const DropEstimate& estimate,
-                 bool showsDropLocations, ItemReport* report) {
+void buildReport(const ResolvedItem& item, const Verdict& verdict,
+                 const DropEstimate& estimate,
+                 std::string_view locationsUnavailable, ItemReport* report) {
   report->results.clear();
-  appendResults(report->results, verdict);
+  appendResults(item, verdict, &report->results);
   report->itemInfo.clear();
-  appendItemInfo(report->itemInfo, verdict);
+  appendItemInfo(item, &report->itemInfo);
   report->locationInfo.clear();
-  appendLocationInfo(report->locationInfo, verdict, estimate,
-                     showsDropLocations);
+  appendLocationInfo(item, verdict, estimate, locationsUnavailable,
+                     &report->locationInfo);
 }

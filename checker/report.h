@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "checker/drop_estimate.h"
+#include "checker/resolved_item.h"
 #include "checker/rules.h"
 
 struct ItemReport {
@@ -12,9 +14,10 @@ struct ItemReport {
   std::string locationInfo;  // drop estimate; empty for an invalid item
 };
 
-// Rewrites the three sections of `report` from the verdict and the drop
-// estimate, keeping the storage of its texts. Without `showsDropLocations`
-// (a release whose drops are not modelled) the location section of a valid
-// item only says where locations are available.
-void buildReport(const Verdict& verdict, const DropEstimate& estimate,
-                 bool showsDropLocations, ItemReport* report);
+// Rewrites the three sections of `report` from the item, its verdict and
+// its drop estimate, keeping the storage of its texts. Under a release
+// whose drops are not modelled, `locationsUnavailable` is the location
+// section of a valid item (which releases have them); else it is empty.
+void buildReport(const ResolvedItem& item, const Verdict& verdict,
+                 const DropEstimate& estimate,
+                 std::string_view locationsUnavailable, ItemReport* report);

@@ -12,25 +12,25 @@ const std::string kInfo = "\nItem Information\n~~~~~~~~~~~~~~~~\n";
 class ReportTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    tables_ = new GameTables(loadTables(checkerWorld()));
+    world_ = new LoadedWorld(loadWorld(checkerWorld()));
   }
-  static void TearDownTestSuite() { delete tables_; }
+  static void TearDownTestSuite() { delete world_; }
 
   ItemReport answer(const std::string& typed,
-                    GameVersion version = kDiablo109) {
+                    GameVersion version = GameVersion::kDiablo109) {
     std::string line = typed;
-    ParsedItem item;
-    std::string_view message;
-    EXPECT_TRUE(parseItemName(*tables_, &line, &scan_, &item, &message))
-        << typed;
-    return evaluateItem(*tables_, version, item);
+    lowerAscii(&line);
+    const ParseResult r =
+        parseItemName(world_->tables, world_->index.names, line, &scan_);
+    EXPECT_TRUE(r.parsed) << typed;
+    return evaluateItem(world_->tables, world_->index, version, r.item);
   }
 
-  static GameTables* tables_;
+  static LoadedWorld* world_;
   NameScan scan_;
 };
 
-GameTables* ReportTest::tables_ = nullptr;
+LoadedWorld* ReportTest::world_ = nullptr;
 
 }  // namespace
 
@@ -82,7 +82,7 @@ TEST_F(ReportTest, OneReasonByPrecedence) {
         << c.typed;
     EXPECT_EQ("", r.locationInfo) << c.typed;
   }
-  EXPECT_EQ("", answer("Keen Flail of the Deep", kDiablo107).locationInfo);
+  EXPECT_EQ("", answer("Keen Flail of the Deep", GameVersion::kDiablo107).locationInfo);
 }
 
 TEST_F(ReportTest, UniqueItem) {
@@ -109,7 +109,7 @@ TEST_F(ReportTest, BareBaseItemIsItsOwnItem) {
 }
 
 TEST_F(ReportTest, SpellSuffixAndOtherVersions) {
-  ItemReport r = answer("Driftwood Staff of Sparks", kDiablo107);
+  ItemReport r = answer("Driftwood Staff of Sparks", GameVersion::kDiablo107);
   EXPECT_EQ(kResults + "The item driftwood staff of sparks is a valid item.\n",
             r.results);
   EXPECT_EQ(kInfo + "suffix sparks qlvl: 10\n"
@@ -118,7 +118,7 @@ TEST_F(ReportTest, SpellSuffixAndOtherVersions) {
   EXPECT_EQ(
       "\nLocation information only available for v1.09 and Hellfire 1.01\n",
       r.locationInfo);
-  EXPECT_EQ(0u, answer("Keen Flail", kHellfire101)
+  EXPECT_EQ(0u, answer("Keen Flail", GameVersion::kHellfire101)
                     .locationInfo.rfind("\nThe item keen flail can be dropped", 0));
 }
 

@@ -6,56 +6,62 @@
 
 namespace {
 
-// What the rules look at of an item that is not unique.
-struct ItemParts {
-  bool hasPrefix = false;
-  bool hasSuffix = false;
-  bool hasSpell = false;
-  int prefixQlvl = 0;
-  int suffixQlvl = 0;
-  int prefixComboGroup = 0;
-  int suffixComboGroup = 0;
-  OccursMask prefixOccurs = 0;
-  OccursMask suffixOccurs = 0;
-  ItemClass baseClass = ItemClass::kOther;
-};
-
-bool prefixFits(const ItemParts& p) {
-  return !p.hasPrefix || (p.prefixOccurs & classFitBit(p.baseClass)) != 0;
+// The class bits on which the suffix or spell may occur: a spell occurs on
+// staves only, and not at all without a staff level.
+OccursMask suffixOccurs(const ResolvedItem& item) {
+  if (item.spell != nullptr) {
+    return spellOccursOnStaves(*item.spell) ? classFitBit(ItemClass::kStaff)
+                                            : 0;
+  }
+  return item.suffix != nullptr ? item.suffix->occursMask : 0;
 }
 
-bool suffixFits(const ItemParts& p) {
-  return !p.hasSuffix || (p.suffixOccurs & classFitBit(p.baseClass)) != 0;
+// The class of the item's base; a unique item takes no affix anyway.
+ItemClass baseClass(const ResolvedItem& item) {
+  return item.base != nullptr ? item.base->itemClass : ItemClass::kOther;
 }
 
-// Affixes whose combination values add up to exactly 17 exclude each other;
-// a missing affix adds 0.
-bool breaksCombination(const ItemParts& p) {
-  return p.prefixComboGroup + p.suffixComboGroup == 17;
+bool prefixFits(const ResolvedItem& item) {
+  return item.prefix == nullptr ||
+         (item.prefix->occursMask & classFitBit(baseClass(item))) != 0;
 }
 
-bool breaksSpread(const ItemParts& p) {
+bool suffixFits(const ResolvedItem& item) {
+  return !hasSuffixOrSpell(item) ||
+         (suffixOccurs(item) & classFitBit(baseClass(item))) != 0;
+}
+
+// A missing affix adds 0, and a spell has no combination byte.
+bool breaksCombination(const ResolvedItem& item) {
+  const int prefix = item.prefix != nullptr ? item.prefix->comboGroup : 0;
+  const int suffix = item.suffix != nullptr ? item.suffix->comboGroup : 0;
+  return prefix + suffix == kExcludingComboSum;
+}
+
+bool breaksSpread(const ResolvedItem& item) {
   // One affix always passes, and so does a spell: the game gives a staff
   // with a spell its prefix by the item level alone.
-  if (!p.hasPrefix || !p.hasSuffix || p.hasSpell) return false;
-  const int a = p.prefixQlvl;
-  const int b = p.suffixQlvl;
-  if ((a >= 50 && b >= 25) || (b >= 50 && a >= 25)) return false;
-  // Each qlvl may be at most twice the other plus one.
+  if (item.prefix == nullptr || item.suffix == nullptr) return false;
+  const int a = item.prefix->qlvl;
+  const int b = item.suffix->qlvl;
+  if ((a >= kHighQlvl && b >= kHighPartnerQlvl) ||
+      (b >= kHighQlvl && a >= kHighPartnerQlvl)) {
+    return false;
+  }
   return a - 1 > 2 * b || b - 1 > 2 * a;
 }
 
-bool breaksBothFits(const ItemParts& p) {
-  return !prefixFits(p) && !suffixFits(p);
+bool breaksBothFits(const ResolvedItem& item) {
+  return !prefixFits(item) && !suffixFits(item);
 }
 
-bool breaksPrefixFit(const ItemParts& p) { return !prefixFits(p); }
+bool breaksPrefixFit(const ResolvedItem& item) { return !prefixFits(item); }
 
-bool breaksSuffixFit(const ItemParts& p) { return !suffixFits(p); }
+bool breaksSuffixFit(const ResolvedItem& item) { return !suffixFits(item); }
 
 struct Rule {
   Reason reason;
-  bool (*breaks)(const ItemParts&);
+  bool (*breaks)(const ResolvedItem&);
 };
 
 // In precedence order: an item gets the reason of the first rule it breaks.
@@ -69,54 +75,10 @@ constexpr Rule kRules[] = {
 
 }  // namespace
 
-Verdict evaluateRules(const GameTables& tables, const ParsedItem& item) {
+Verdict evaluateRules(const ResolvedItem& item) {
   Verdict v;
-  if (item.isUnique) {
-    const UniqueItemEntry& unique =
-        tables.uniqueItems[static_cast<std::size_t>(item.baseIndex)];
-    v.isUnique = true;
-    v.baseName = unique.name;
-    v.baseQlvl = unique.qlvl;
-    return v;
-  }
-  ItemParts parts;
-  const BaseItemEntry& base =
-      tables.baseItems[static_cast<std::size_t>(item.baseIndex)];
-  v.baseName = base.name;
-  v.baseQlvl = base.qlvl;
-  parts.baseClass = base.itemClass;
-  v.isBareBase = item.prefixIndex < 0 && item.suffixIndex < 0;
-  if (item.prefixIndex >= 0) {
-    const AffixEntry& prefix =
-        tables.prefixes[static_cast<std::size_t>(item.prefixIndex)];
-    v.hasPrefix = parts.hasPrefix = true;
-    v.prefixName = prefix.name;
-    v.prefixQlvl = parts.prefixQlvl = prefix.qlvl;
-    parts.prefixComboGroup = prefix.comboGroup;
-    parts.prefixOccurs = prefix.occursMask;
-  }
-  if (item.suffixIndex >= 0 && item.suffixIsSpell) {
-    // A spell is the suffix of a staff: it occurs on staves only, and not
-    // at all without a staff level.
-    const SpellEntry& spell =
-        tables.spells[static_cast<std::size_t>(item.suffixIndex)];
-    v.hasSuffix = parts.hasSuffix = true;
-    v.hasSpell = parts.hasSpell = true;
-    v.suffixName = spell.name;
-    v.suffixQlvl = parts.suffixQlvl = spell.staffQlvl;
-    parts.suffixOccurs =
-        spellOccursOnStaves(spell) ? classFitBit(ItemClass::kStaff) : 0;
-  } else if (item.suffixIndex >= 0) {
-    const AffixEntry& suffix =
-        tables.suffixes[static_cast<std::size_t>(item.suffixIndex)];
-    v.hasSuffix = parts.hasSuffix = true;
-    v.suffixName = suffix.name;
-    v.suffixQlvl = parts.suffixQlvl = suffix.qlvl;
-    parts.suffixComboGroup = suffix.comboGroup;
-    parts.suffixOccurs = suffix.occursMask;
-  }
   for (const Rule& rule : kRules) {
-    if (rule.breaks(parts)) {
+    if (rule.breaks(item)) {
       v.reason = rule.reason;
       break;
     }

@@ -1,10 +1,7 @@
 // rules.h: whether the game can generate a parsed item, and why not.
 #pragma once
 
-#include <string_view>
-
-#include "checker/parser.h"
-#include "checker/tables.h"
+#include "checker/resolved_item.h"
 
 // Why the game cannot generate an item; kNone for an item it can.
 enum class Reason {
@@ -16,22 +13,8 @@ enum class Reason {
   kBothMisfit,    // neither does
 };
 
-constexpr std::string_view kNoneName = "none";
-
-// The verdict on one item, with the names and qlvls of its parts. The names
-// point into the tables.
+// The verdict on one item.
 struct Verdict {
-  bool isUnique = false;
-  bool isBareBase = false;  // a base item typed without prefix or suffix
-  bool hasPrefix = false;
-  bool hasSuffix = false;   // a suffix or a spell
-  bool hasSpell = false;    // the suffix is a staff's spell
-  std::string_view prefixName = kNoneName;
-  std::string_view baseName = kNoneName;  // the unique's name for a unique
-  std::string_view suffixName = kNoneName;
-  int prefixQlvl = 0;
-  int suffixQlvl = 0;  // the spell's staff level for a spell
-  int baseQlvl = 0;    // the unique's qlvl for a unique
   Reason reason = Reason::kNone;
 };
 
@@ -39,8 +22,16 @@ inline bool isValid(const Verdict& verdict) {
   return verdict.reason == Reason::kNone;
 }
 
+// Two affixes whose combination bytes add up to this exclude each other.
+constexpr int kExcludingComboSum = 17;
+// Two affixes may lie as far apart as they like when one's qlvl reaches
+// kHighQlvl and the other's kHighPartnerQlvl; else each qlvl may be at most
+// twice the other's plus one.
+constexpr int kHighQlvl = 50;
+constexpr int kHighPartnerQlvl = 25;
+
 // Applies the rules to `item`, the first that it breaks giving the reason:
 // the combination of prefix and suffix, then their qlvl spread, then the
-// class fit of both, of the prefix, of the suffix. A unique item breaks
-// none. REQUIRES: the rows of `item` exist, as the parser yields them.
-Verdict evaluateRules(const GameTables& tables, const ParsedItem& item);
+// class fit of both, of the prefix, of the suffix. A unique item has no
+// affix, so it breaks none.
+Verdict evaluateRules(const ResolvedItem& item);

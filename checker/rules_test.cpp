@@ -14,20 +14,27 @@ constexpr OccursMask kEveryClass = 0x7E;  // the bits of classes 1 to 6
 struct OneItem {
   GameTables tables;
   OneItem(ItemClass baseClass, AffixEntry prefix, AffixEntry suffix) {
-    tables.baseItems = {{"base", 1, baseClass, ""}};
+    tables.baseItems.resize(1);
+    tables.baseItems[0].name = "base";
+    tables.baseItems[0].qlvl = 1;
+    tables.baseItems[0].itemClass = baseClass;
     tables.prefixes = {prefix};
     tables.suffixes = {suffix};
   }
   Verdict verdict(bool withPrefix = true, bool withSuffix = true) const {
-    ParsedItem item;
-    item.prefixIndex = withPrefix ? 0 : -1;
-    item.suffixIndex = withSuffix ? 0 : -1;
-    return evaluateRules(tables, item);
+    const ParsedItem item =
+        baseItem(0, withPrefix ? 0 : -1, withSuffix ? 0 : -1);
+    return evaluateRules(resolveItem(tables, item));
   }
 };
 
 AffixEntry affix(int qlvl, OccursMask occurs = kEveryClass, int combo = 0) {
-  return {"affix", qlvl, combo, occurs};
+  AffixEntry a;
+  a.name = "affix";
+  a.qlvl = qlvl;
+  a.comboGroup = combo;
+  a.occursMask = occurs;
+  return a;
 }
 
 }  // namespace
@@ -95,34 +102,45 @@ TEST(RulesTest, FirstBrokenRuleGivesTheReason) {
   EXPECT_EQ(Reason::kBothMisfit, all.verdict().reason);
 }
 
-TEST(RulesTest, VerdictNamesTheParts) {
+// Through the parts of the checker world's items: a unique item goes
+// through the rules and breaks none; a spell occurs on staves only, and
+// not at all without a staff level.
+TEST(RulesTest, RulesOnTheWorldsItems) {
   const GameTables tables = loadTables(checkerWorld());
-  Verdict v = evaluateRules(tables, ParsedItem{0, -1, 0, false, false});
-  EXPECT_EQ(Reason::kNone, v.reason);  // flail of the hawk
-  EXPECT_EQ("none", v.prefixName);
-  EXPECT_EQ("flail", v.baseName);
-  EXPECT_EQ("the hawk", v.suffixName);
-  EXPECT_FALSE(v.isBareBase);
+  const struct {
+    const char* what;
+    ParsedItem item;
+    Reason reason;
+  } cases[] = {
+      {"flail of the hawk", baseItem(0, -1, 0), Reason::kNone},
+      {"tidecaller", uniqueItem(0), Reason::kNone},
+      {"reed flail of sparks", staffWithSpell(1, -1, 0),
+       Reason::kSuffixMisfit},
+      {"driftwood staff of sparks", staffWithSpell(3, -1, 0), Reason::kNone},
+      {"driftwood staff of null hex", staffWithSpell(3, -1, 2),
+       Reason::kSuffixMisfit},
+      {"quilted vest", baseItem(2), Reason::kNone},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.reason, evaluateRules(resolveItem(tables, c.item)).reason)
+        << c.what;
+  }
+}
 
-  v = evaluateRules(tables, ParsedItem{0, -1, -1, false, true});
-  EXPECT_TRUE(v.isUnique);
-  EXPECT_EQ(Reason::kNone, v.reason);
-  EXPECT_EQ("tidecaller", v.baseName);
-  EXPECT_EQ(30, v.baseQlvl);
-
-  // A spell on a weapon: spells occur on staves only.
-  v = evaluateRules(tables, ParsedItem{1, -1, 0, true, false});
-  EXPECT_TRUE(v.hasSpell);
-  EXPECT_EQ("sparks", v.suffixName);
-  EXPECT_EQ(10, v.suffixQlvl);
-  EXPECT_EQ(Reason::kSuffixMisfit, v.reason);
-  // On a staff it fits; a spell without a staff level fits nothing.
-  EXPECT_EQ(Reason::kNone,
-            evaluateRules(tables, ParsedItem{3, -1, 0, true, false}).reason);
-  EXPECT_EQ(Reason::kSuffixMisfit,
-            evaluateRules(tables, ParsedItem{3, -1, 2, true, false}).reason);
-
-  v = evaluateRules(tables, ParsedItem{2, -1, -1, false, false});
-  EXPECT_TRUE(v.isBareBase);
-  EXPECT_EQ(Reason::kNone, v.reason);
+// The parts that a parse names, looked up.
+TEST(ResolvedItemTest, NamesAndQlvlsOfTheParts) {
+  const GameTables tables = loadTables(checkerWorld());
+  ResolvedItem r = resolveItem(tables, baseItem(0, -1, 0));
+  EXPECT_EQ(nullptr, r.prefix);
+  EXPECT_EQ("flail", baseNameOf(r));
+  EXPECT_EQ("the hawk", suffixNameOf(r));
+  EXPECT_FALSE(isBareBase(r));
+  r = resolveItem(tables, uniqueItem(0));
+  EXPECT_EQ("tidecaller", baseNameOf(r));
+  EXPECT_EQ(30, baseQlvlOf(r));
+  EXPECT_FALSE(hasSuffixOrSpell(r));
+  r = resolveItem(tables, staffWithSpell(3, -1, 0));
+  EXPECT_EQ("sparks", suffixNameOf(r));
+  EXPECT_EQ(10, suffixQlvlOf(r));
+  EXPECT_TRUE(isBareBase(resolveItem(tables, baseItem(2))));
 }

@@ -1,12 +1,15 @@
 // suggest.cpp: the closest name to a typed line, by cutting its words into
 // prefix, base and suffix parts.
 //
-// A part's closest name is looked up once, whatever number of cuts share the
-// part. Each lookup skips names whose length alone puts them too far, and
-// the distance of the others is computed in a band around the diagonal and
-// given up as soon as it passes the best distance found so far, so a typed
-// line costs a few passes over the names that are about as long as its
-// parts.
+// A part's closest name is looked up at most twice, whatever number of cuts
+// share the part's text, and at first only as far as the best cut so far
+// leaves it a chance to win. Each lookup skips names whose length or letter
+// counts alone put them too far, and names just compared; the distance of
+// the others is computed in a band around the diagonal, starts after the
+// rows it shares with the name before, and is given up as soon as it passes
+// the best distance found so far. The cells filled are counted, and a line
+// that would fill more than kSuggestCellBudget gets no suggestion, so that
+// no tables can make a line costly.
 #include "checker/suggest.h"
 
 #include <algorithm>
@@ -19,7 +22,6 @@ namespace {
 enum NameKind { kUniqueKind, kPrefixKind, kBaseKind, kSuffixKind, kKinds };
 
 constexpr int kNoName = INT_MAX;  // the distance of a part that counts not
-constexpr int kNotLooked = -1;    // a part not looked up yet
 constexpr std::size_t kPartSlots = kMaxSuggestedWords + 1;
 
 // The largest distance at which a part of `length` bytes counts.
@@ -29,67 +31,71 @@ int allowedDistance(std::size_t length) {
 
 // Visits the names of `kind` in their order: base items' full names, then
 // (with `shortNames`) their short names; suffixes, then spells. `visit`
-// returns false to stop.
+// takes the name and its number within the kind, and returns false to stop.
 template <typename Visit>
 void forEachName(const GameTables& tables, NameKind kind, bool shortNames,
                  Visit&& visit) {
+  std::size_t number = 0;
+  auto each = [&](const auto& entries) {
+    for (const auto& e : entries) {
+      if (!visit(e.name, number++)) return false;
+    }
+    return true;
+  };
   switch (kind) {
-    case kUniqueKind:
-      for (const UniqueItemEntry& e : tables.uniqueItems) {
-        if (!visit(e.name)) return;
-      }
-      return;
-    case kPrefixKind:
-      for (const AffixEntry& e : tables.prefixes) {
-        if (!visit(e.name)) return;
-      }
-      return;
+    case kUniqueKind: each(tables.uniqueItems); return;
+    case kPrefixKind: each(tables.prefixes); return;
     case kBaseKind:
+      if (!each(tables.baseItems) || !shortNames) return;
       for (const BaseItemEntry& e : tables.baseItems) {
-        if (!visit(e.name)) return;
-      }
-      if (!shortNames) return;
-      for (const BaseItemEntry& e : tables.baseItems) {
-        if (!visit(e.shortName)) return;
+        if (!visit(e.shortName, number++)) return;
       }
       return;
     case kSuffixKind:
-      for (const AffixEntry& e : tables.suffixes) {
-        if (!visit(e.name)) return;
-      }
-      for (const SpellEntry& e : tables.spells) {
-        if (!visit(e.name)) return;
-      }
+      if (each(tables.suffixes)) each(tables.spells);
       return;
     case kKinds: return;
   }
 }
 
-// The closest name of `kind` to `part`, the first of equally close ones,
-// when it counts; its distance, or kNoName.
-int closestOf(const GameTables& tables, NameKind kind, bool shortNames,
-              std::string_view part, const std::string*& closest) {
-  // A name counts only when it is nearer than `bound`.
-  int bound = allowedDistance(part.size()) + 1;
-  closest = nullptr;
-  forEachName(tables, kind, shortNames, [&](const std::string& name) {
-    // Empty names stand for no item.
-    if (name.empty()) return true;
-    const std::size_t gap = name.size() > part.size()
-                                ? name.size() - part.size()
-                                : part.size() - name.size();
-    if (gap >= static_cast<std::size_t>(bound)) return true;
-    // Many rows share a name (short names most): the same as the closest
-    // so far is no nearer.
-    if (closest != nullptr && name == *closest) return true;
-    const int distance = boundedAlignmentDistance(name, part, bound - 1);
-    if (distance < bound) {
-      bound = distance;
-      closest = &name;
-    }
-    return bound > 0;
-  });
-  return closest != nullptr ? bound : kNoName;
+// The number of names of each kind, with short names, and where each kind's
+// letter counts begin in the scratch.
+struct NameCounts {
+  std::size_t first[kKinds + 1] = {};
+};
+
+NameCounts nameCountsOf(const GameTables& tables) {
+  NameCounts c;
+  c.first[kPrefixKind] = tables.uniqueItems.size();
+  c.first[kBaseKind] = c.first[kPrefixKind] + tables.prefixes.size();
+  c.first[kSuffixKind] = c.first[kBaseKind] + 2 * tables.baseItems.size();
+  c.first[kKinds] =
+      c.first[kSuffixKind] + tables.suffixes.size() + tables.spells.size();
+  return c;
+}
+
+void countLetters(std::string_view text, LetterCounts& counts) {
+  counts.fill(0);
+  for (char c : text) ++counts[static_cast<unsigned char>(c) & 31];
+}
+
+// A lower bound of the distance of two texts from their letter counts: a
+// byte that one holds more often than the other must be inserted, deleted
+// or replaced, and one edit mends at most one such byte on each side.
+// Both texts are shorter than 256 bytes, so that no count wraps around.
+int letterCountBound(const LetterCounts& name, std::size_t nameSize,
+                     const LetterCounts& part, std::size_t partSize) {
+  unsigned excess = 0;  // the bytes of `name` that `part` lacks
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    // A byte-wide difference, which compilers turn into vector code.
+    const std::uint8_t over =
+        name[i] > part[i] ? static_cast<std::uint8_t>(name[i] - part[i]) : 0;
+    excess += over;
+  }
+  const int nameOnly = static_cast<int>(excess);
+  const int partOnly =
+      nameOnly - static_cast<int>(nameSize) + static_cast<int>(partSize);
+  return std::max(nameOnly, partOnly);
 }
 
 // The lookups of one typed line: its text and words, and each part's
@@ -98,27 +104,110 @@ struct PartLookup {
   const GameTables& tables;
   bool shortNames;
   SuggestScratch& s;
+  NameCounts names;
 
   std::size_t words() const { return s.wordStart.size(); }
   std::string_view word(std::size_t i) const {
     return std::string_view(s.text).substr(s.wordStart[i],
                                            s.wordEnd[i] - s.wordStart[i]);
   }
-  // The closest name of `kind` to words [from, to): its distance or kNoName.
-  int distance(NameKind kind, std::size_t from, std::size_t to) {
-    const std::size_t slot = (kind * kPartSlots + from) * kPartSlots + to;
-    if (s.distance[slot] == kNotLooked) {
-      const std::string_view part = std::string_view(s.text).substr(
-          s.wordStart[from], s.wordEnd[to - 1] - s.wordStart[from]);
-      s.distance[slot] =
-          closestOf(tables, kind, shortNames, part, s.closest[slot]);
-    }
-    return s.distance[slot];
+  std::string_view text(std::size_t from, std::size_t to) const {
+    return std::string_view(s.text).substr(
+        s.wordStart[from], s.wordEnd[to - 1] - s.wordStart[from]);
   }
+  static std::size_t slot(NameKind kind, std::size_t from, std::size_t to) {
+    return (kind * kPartSlots + from) * kPartSlots + to;
+  }
+  // The part of `kind` that holds what is known of words [from, to): the
+  // first run of as many words with the same text.
+  PartResult& part(NameKind kind, std::size_t from, std::size_t to) {
+    const std::string_view wanted = text(from, to);
+    for (std::size_t other = 0; other < from; ++other) {
+      if (text(other, other + to - from) == wanted) {
+        return s.parts[slot(kind, other, other + to - from)];
+      }
+    }
+    return s.parts[slot(kind, from, to)];
+  }
+  const LetterCounts& countsOf(NameKind kind, std::size_t number,
+                               const std::string& name) {
+    const std::size_t at = names.first[kind] + number;
+    if (s.countedOnLine[at] != s.lineStamp) {
+      countLetters(name, s.counts[at]);
+      s.countedOnLine[at] = s.lineStamp;
+    }
+    return s.counts[at];
+  }
+  int closestOf(NameKind kind, std::string_view part, int bound,
+                const std::string*& closest);
+  int distance(NameKind kind, std::size_t from, std::size_t to, int below);
   const std::string& name(NameKind kind, std::size_t from, std::size_t to) {
-    return *s.closest[(kind * kPartSlots + from) * kPartSlots + to];
+    return *part(kind, from, to).closest;
   }
 };
+
+// The closest name of `kind` to `part` nearer than `bound`, the first of
+// equally close ones: its distance, or kNoName. Stops with kNoName when the
+// line's cells run out.
+int PartLookup::closestOf(NameKind kind, std::string_view part, int bound,
+                          const std::string*& closest) {
+  closest = nullptr;
+  const std::string* lastFar = nullptr;  // the last name compared in vain
+  LetterCounts partCounts;
+  countLetters(part, partCounts);
+  auto compare = [&](const std::string& name, std::size_t number) {
+    // Empty names stand for no item.
+    if (name.empty()) return true;
+    const std::size_t gap = name.size() > part.size()
+                                ? name.size() - part.size()
+                                : part.size() - name.size();
+    if (gap >= static_cast<std::size_t>(bound)) return true;
+    // Many rows share a name (short names most): the same as one just
+    // compared is no nearer.
+    if (closest != nullptr && name == *closest) return true;
+    if (lastFar != nullptr && name == *lastFar) return true;
+    if (letterCountBound(countsOf(kind, number, name), name.size(), partCounts,
+                         part.size()) >= bound) {
+      return true;
+    }
+    if (s.rows.cellsFilled >= kSuggestCellBudget) {
+      s.overBudget = true;
+      return false;
+    }
+    const int distance =
+        boundedAlignmentDistance(name, part, bound - 1, s.rows);
+    if (distance < bound) {
+      bound = distance;
+      closest = &name;
+    } else {
+      lastFar = &name;
+    }
+    return bound > 0;
+  };
+  forEachName(tables, kind, shortNames, compare);
+  return closest != nullptr && !s.overBudget ? bound : kNoName;
+}
+
+// The distance of the closest name of `kind` to words [from, to) when it is
+// below `below`, else kNoName. What a lookup found is kept for the line, and
+// so is the bound under which it found nothing.
+int PartLookup::distance(NameKind kind, std::size_t from, std::size_t to,
+                         int below) {
+  PartResult& p = part(kind, from, to);
+  const std::string_view partText = text(from, to);
+  // A name counts only when it is nearer than this.
+  const int allowed = allowedDistance(partText.size()) + 1;
+  if (p.searchedBelow < std::min(below, allowed)) {
+    // The first lookup goes only as far as `below`; a second one, which
+    // a looser bound needs, takes the whole allowance, so that no part is
+    // looked up more than twice.
+    const int bound = p.searchedBelow == 0 ? std::min(below, allowed) : allowed;
+    p.distance = closestOf(kind, partText, bound, p.closest);
+    // A closest name found is the closest within the whole allowance.
+    p.searchedBelow = p.distance != kNoName ? kNoName : bound;
+  }
+  return p.distance < below ? p.distance : kNoName;
+}
 
 // Splits `typed` at spaces into lowered words, joined by single spaces in
 // scratch.text. Returns false for a line too long or with too few or too
@@ -159,90 +248,53 @@ bool isTypedLowered(std::string_view name, std::string_view typed) {
 
 }  // namespace
 
-int boundedAlignmentDistance(std::string_view a, std::string_view b,
-                             int limit) {
-  const int over = limit + 1;
-  const int n = static_cast<int>(a.size());
-  const int m = static_cast<int>(b.size());
-  if (limit < 0 || b.size() > kMaxSuggestedLine || std::abs(n - m) > limit) {
-    return over;
-  }
-  // Three rows of the table, cell j of row i holding the distance of the
-  // first i bytes of `a` and the first j of `b`. Only the cells within
-  // `limit` of the diagonal are filled; those just outside hold `over`.
-  int rows[3][kMaxSuggestedLine + 2];
-  int* beforeLast = rows[0];
-  int* last = rows[1];
-  int* row = rows[2];
-  const int firstHi = std::min(m, limit);
-  for (int j = 0; j <= firstHi; ++j) last[j] = j;
-  if (firstHi < m) last[firstHi + 1] = over;
-  for (int i = 1; i <= n; ++i) {
-    const int lo = std::max(1, i - limit);
-    const int hi = std::min(m, i + limit);
-    row[lo - 1] = lo == 1 ? i : over;
-    int rowMin = row[lo - 1];
-    const char ai = a[static_cast<std::size_t>(i - 1)];
-    const char aBefore = i > 1 ? a[static_cast<std::size_t>(i - 2)] : '\0';
-    for (int j = lo; j <= hi; ++j) {
-      const char bj = b[static_cast<std::size_t>(j - 1)];
-      int cell = last[j - 1] + (ai != bj ? 1 : 0);
-      cell = std::min(cell, last[j] + 1);
-      cell = std::min(cell, row[j - 1] + 1);
-      if (i > 1 && j > 1 && ai == b[static_cast<std::size_t>(j - 2)] &&
-          aBefore == bj) {
-        cell = std::min(cell, beforeLast[j - 2] + 1);  // a swap
-      }
-      cell = std::min(cell, over);
-      row[j] = cell;
-      rowMin = std::min(rowMin, cell);
-    }
-    if (hi < m) row[hi + 1] = over;
-    // Each later row's cells are at least this row's least.
-    if (rowMin > limit) return over;
-    int* freed = beforeLast;
-    beforeLast = last;
-    last = row;
-    row = freed;
-  }
-  return last[m];
-}
-
 bool findClosestName(const GameTables& tables, bool shortNames,
                      std::string_view typed, SuggestScratch* scratch,
                      std::string* suggestionOut) {
   SuggestScratch& s = *scratch;
   std::string& suggestion = *suggestionOut;
+  s.rows.cellsFilled = 0;
+  s.overBudget = false;
   if (!splitWords(typed, s)) return false;
-  s.distance.assign(kKinds * kPartSlots * kPartSlots, kNotLooked);
-  s.closest.assign(s.distance.size(), nullptr);
-  PartLookup parts{tables, shortNames, s};
+  s.parts.assign(kKinds * kPartSlots * kPartSlots, PartResult{});
+  PartLookup parts{tables, shortNames, s, nameCountsOf(tables)};
+  const std::size_t allNames = parts.names.first[kKinds];
+  if (s.counts.size() < allNames) {
+    s.counts.resize(allNames);
+    s.countedOnLine.resize(allNames, s.lineStamp);
+  }
+  // A new stamp makes every name's counts stale; after the stamps wrap
+  // around, all are cleared.
+  if (++s.lineStamp == 0) {
+    std::fill(s.countedOnLine.begin(), s.countedOnLine.end(), 0);
+    s.lineStamp = 1;
+  }
   const std::size_t n = parts.words();
 
   // The unique items first: a cut must be nearer to win.
-  int best = parts.distance(kUniqueKind, 0, n);
+  int best = parts.distance(kUniqueKind, 0, n, kNoName);
   bool bestIsUnique = best != kNoName;
   std::size_t bestBase = 0, bestEnd = 0;  // words of the best cut's base
-  for (std::size_t base = 0; base < n; ++base) {
+  for (std::size_t base = 0; base < n && !s.overBudget; ++base) {
+    // Each part is looked up only as far as it could still win: ties go
+    // to the fewer prefix words, then the fewer base words.
     int prefixDistance = 0;
     if (base > 0) {
-      prefixDistance = parts.distance(kPrefixKind, 0, base);
+      prefixDistance = parts.distance(kPrefixKind, 0, base, best);
       if (prefixDistance == kNoName) continue;
     }
-    // Ties go to the fewer prefix words, then the fewer base words.
-    if (prefixDistance >= best) continue;
-    for (std::size_t end = base + 1; end <= n; ++end) {
+    for (std::size_t end = base + 1; end <= n && !s.overBudget; ++end) {
       const bool hasSuffix = end < n;
       if (hasSuffix && (end + 1 == n || parts.word(end) != "of")) continue;
-      const int baseDistance = parts.distance(kBaseKind, base, end);
+      const int baseDistance =
+          parts.distance(kBaseKind, base, end, best - prefixDistance);
       if (baseDistance == kNoName) continue;
       int total = prefixDistance + baseDistance;
-      if (total >= best) continue;
       if (hasSuffix) {
-        const int suffixDistance = parts.distance(kSuffixKind, end + 1, n);
+        const int suffixDistance =
+            parts.distance(kSuffixKind, end + 1, n, best - total);
         if (suffixDistance == kNoName) continue;
         total += suffixDistance;
-        if (total >= best) continue;
       }
       best = total;
       bestIsUnique = false;
@@ -250,7 +302,7 @@ bool findClosestName(const GameTables& tables, bool shortNames,
       bestEnd = end;
     }
   }
-  if (best == kNoName) return false;
+  if (s.overBudget || best == kNoName) return false;
   suggestion.clear();
   if (bestIsUnique) {
     suggestion = parts.name(kUniqueKind, 0, n);
@@ -269,16 +321,14 @@ bool findClosestName(const GameTables& tables, bool shortNames,
   return !isTypedLowered(suggestion, typed);
 }
 
-void appendSuggestion(const GameTables& tables, const Config& config,
-                      std::string_view typed, SuggestScratch* scratch,
-                      std::string* out) {
-  if (!config.matchShownNames) {
-    scratch->line.assign(typed);
-    if (parseShownName(tables, &scratch->line, &scratch->scan,
-                       &scratch->items, &scratch->message)) {
-      *out += kShownNamesHint;
-      return;
-    }
+void appendSuggestion(const GameTables& tables, const NameIndex& names,
+                      const Config& config, std::string_view typed,
+                      SuggestScratch* scratch, std::string* out) {
+  if (!config.matchShownNames &&
+      parseShownName(tables, names, typed, &scratch->scan, &scratch->items)
+          .parsed) {
+    *out += kShownNamesHint;
+    return;
   }
   if (!findClosestName(tables, config.matchShownNames, typed, scratch,
                        &scratch->suggestion)) {

@@ -4,14 +4,16 @@
 // The closest name is sought among the unique items' names, and among the
 // names put together from the closest prefix, base and suffix (or spell)
 // name to each way of cutting the typed words into those parts. Distances
-// are optimal string alignment distances: inserting, deleting or replacing
-// a byte, or swapping two neighbouring bytes, costs 1.
+// are optimal string alignment distances (alignment.h).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "checker/alignment.h"
 #include "checker/parser.h"
 #include "checker/tables.h"
 #include "checker/texts.h"
@@ -19,44 +21,69 @@
 
 // The longest typed line, in bytes, and the most words, for which a name is
 // suggested.
-constexpr std::size_t kMaxSuggestedLine = 80;
+constexpr std::size_t kMaxSuggestedLine = kMaxAlignedPart;
 constexpr int kMaxSuggestedWords = 10;
 
+// The most distance cells (one cell: one pair of a name's byte and a typed
+// byte compared) that the search for one line may fill. A line that needs
+// more gets no suggestion. Only tables made to be costly come near it: the
+// sample world's mistyped names fill at most about 2,000. A cell costs
+// about 25 instructions, so a line's search stays under 5 million on any
+// tables.
+constexpr std::int64_t kSuggestCellBudget = 100000;
+
+// Counts of the bytes of a name or part, folded into 32 buckets (byte & 31:
+// each lower-case letter and the space in a bucket of its own).
+using LetterCounts = std::array<std::uint8_t, 32>;
+
+// What is known of one part (a run of typed words) against one kind of
+// name: every name nearer than `searchedBelow` was compared; `distance` is
+// the closest one's (INT_MAX for none). A part whose closest name was
+// found is known for good; one searched under a bound that the best cut so
+// far tightened means only "nothing within that bound".
+struct PartResult {
+  int searchedBelow = 0;  // 0: not looked up yet
+  int distance = 0;
+  const std::string* closest = nullptr;
+};
 
 // The storage of one suggestion, kept from line to line.
 struct SuggestScratch {
   std::string text;  // the typed words, lowered, joined by single spaces
   std::vector<std::size_t> wordStart;
   std::vector<std::size_t> wordEnd;
-  // Per part (a run of words) and kind of name: the closest name's distance
-  // and the name, found once however many cuts share the part.
-  std::vector<int> distance;
-  std::vector<const std::string*> closest;
+  // Per part and kind of name, kept for the line however many cuts share
+  // the part.
+  std::vector<PartResult> parts;
+  // Per name of every kind: its letter counts, valid when its stamp is the
+  // line's.
+  std::vector<LetterCounts> counts;
+  std::vector<std::uint32_t> countedOnLine;
+  std::uint32_t lineStamp = 0;  // counts the lines looked up
+  // The distance table of the last name compared; its cellsFilled counts
+  // the cells of the last line.
+  AlignmentRows rows;
+  bool overBudget = false;  // the last line ran out of kSuggestCellBudget
   std::string suggestion;
   // For the line 7 hint: a parse as the game shows names.
-  std::string line;
   NameScan scan;
   std::vector<ParsedItem> items;
-  std::string_view message;
 };
 
 // Sets `suggestion` to the name closest to `typed` (lowered) and returns
 // true; returns false when the line is longer than kMaxSuggestedLine, holds
-// no word or more than kMaxSuggestedWords, no name is close enough, or the
-// closest is the line itself. With `shortNames` the base items' short names
-// are candidates too, after all full names.
+// no word or more than kMaxSuggestedWords, no name is close enough, the
+// closest is the line itself, or the search ran out of kSuggestCellBudget.
+// With `shortNames` the base items' short names are candidates too, after
+// all full names. scratch->rows.cellsFilled and scratch->overBudget tell
+// the work.
 bool findClosestName(const GameTables& tables, bool shortNames,
                      std::string_view typed, SuggestScratch* scratch,
                      std::string* suggestion);
 
-// Appends to `out` what follows the failure message for `typed`: the line 7
-// hint when line 7 is off and the name matches as the game shows it, else
-// "Did you mean" and the closest name, if there is one.
-void appendSuggestion(const GameTables& tables, const Config& config,
-                      std::string_view typed, SuggestScratch* scratch,
-                      std::string* out);
-
-// Returns the optimal string alignment distance of `a` and `b` when it is at
-// most `limit`, else limit + 1. `b` holds at most kMaxSuggestedLine bytes.
-int boundedAlignmentDistance(std::string_view a, std::string_view b,
-                             int limit);
+// Appends to `out` what follows the failure message for `typed` (lowered):
+// the line 7 hint when line 7 is off and the name matches as the game shows
+// it, else "Did you mean" and the closest name, if there is one.
+void appendSuggestion(const GameTables& tables, const NameIndex& names,
+                      const Config& config, std::string_view typed,
+                      SuggestScratch* scratch, std::string* out);

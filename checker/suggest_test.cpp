@@ -126,28 +126,40 @@ TEST(SuggestTest, AlignmentDistances) {
   for (const auto& c : cases) {
     for (int limit = 0; limit <= 5; ++limit) {
       const int expected = c.distance <= limit ? c.distance : limit + 1;
-      EXPECT_EQ(expected, boundedAlignmentDistance(c.a, c.b, limit))
+      AlignmentRows rows;
+      EXPECT_EQ(expected, boundedAlignmentDistance(c.a, c.b, limit, rows))
           << c.a << " / " << c.b << " within " << limit;
-      EXPECT_EQ(expected, boundedAlignmentDistance(c.b, c.a, limit))
+      EXPECT_EQ(expected, boundedAlignmentDistance(c.b, c.a, limit, rows))
           << c.b << " / " << c.a << " within " << limit;
     }
   }
 }
 
+// Fresh rows, and rows kept from call to call: parts repeat, names begin
+// alike and limits go up and down, so that kept rows are used and refused.
 TEST(SuggestTest, BandedDistanceAgreesWithTheWholeTable) {
   uint64_t state = 7;
   auto next = [&](int count) {
     state = state * 6364136223846793005u + 1442695040888963407u;
     return static_cast<int>((state >> 33) % static_cast<uint64_t>(count));
   };
+  const std::string parts[] = {"abcab", "bacbacbaca", "cc"};
+  AlignmentRows kept;
   for (int round = 0; round < 3000; ++round) {
     std::string a, b;
     for (int i = next(12); i > 0; --i) a += static_cast<char>('a' + next(3));
-    for (int i = next(12); i > 0; --i) b += static_cast<char>('a' + next(3));
+    if (next(2) == 0) {
+      b = parts[next(3)];
+    } else {
+      for (int i = next(12); i > 0; --i) b += static_cast<char>('a' + next(3));
+    }
     const int limit = next(8);
-    const int whole = plainDistance(a, b);
-    EXPECT_EQ(std::min(whole, limit + 1), boundedAlignmentDistance(a, b, limit))
+    const int expected = std::min(plainDistance(a, b), limit + 1);
+    AlignmentRows fresh;
+    EXPECT_EQ(expected, boundedAlignmentDistance(a, b, limit, fresh))
         << a << " / " << b << " within " << limit;
+    EXPECT_EQ(expected, boundedAlignmentDistance(a, b, limit, kept))
+        << a << " / " << b << " within " << limit << " (rows kept)";
   }
 }
 
@@ -226,4 +238,87 @@ TEST(SuggestTest, AgreesWithAPlainSearchOnTheSampleWorld) {
           << name << (shortNames ? " (short names)" : "");
     }
   }
+}
+
+// Tables on which every part of a line is about as long as many names, none
+// of them close: each base item's full and short name, unique item, suffix
+// and spell is 36 "a" and 13 "b", and prefixes are "a", "a a" and so on.
+GameTables slowTables() {
+  const std::string name = std::string(36, 'a') + std::string(13, 'b');
+  std::vector<std::string> prefixes;
+  for (std::string p = "a"; prefixes.size() < 10; p += " a") {
+    prefixes.push_back(p);
+  }
+  prefixes.resize(83, "prefix");
+  return namedTables(std::vector<std::string>(90, name), prefixes,
+                     std::vector<std::pair<std::string, std::string>>(
+                         155, {name, name}),
+                     std::vector<std::string>(95, name),
+                     std::vector<std::string>(37, name));
+}
+
+// The work of a line is counted in distance cells: on the slow tables, the
+// first line below once filled 2.9 million of them (5.7 million with short
+// names); now each line fills at most a tenth of the budget (the first a
+// few hundred) and finds what a plain search finds.
+TEST(SuggestTest, SlowTablesCostFewCells) {
+  const GameTables t = slowTables();
+  const std::string near = std::string(36, 'a') + std::string(12, 'b');
+  const char* lines[] = {
+      "a a a a a a a aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa of a",
+      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa of aaaaaaaaaaaaaaaaaaaaaa",
+      "a a aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbbbbbbbbbbb of a",
+  };
+  std::vector<std::string> typed(std::begin(lines), std::end(lines));
+  typed.push_back("a a " + near);
+  typed.push_back("a a a " + near + " of " + near.substr(0, 20));
+  for (const std::string& line : typed) {
+    for (bool shortNames : {false, true}) {
+      SuggestScratch scratch;
+      std::string suggestion;
+      const bool found =
+          findClosestName(t, shortNames, line, &scratch, &suggestion);
+      EXPECT_FALSE(scratch.overBudget) << line;
+      EXPECT_GT(kSuggestCellBudget / 10, scratch.rows.cellsFilled) << line;
+      EXPECT_EQ(plainSuggestion(t, shortNames, line), found ? suggestion : "")
+          << line;
+    }
+  }
+}
+
+// Names that begin as the typed line and end in its last 17 letters
+// reordered pass every cheap test and are close, each a little closer or
+// not: the search stops at the budget and suggests nothing, where the same
+// line against three of the names gets the plain search's answer.
+TEST(SuggestTest, ACostlyLineStopsAtTheBudget) {
+  const std::string typed =
+      "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuv"
+      "wxyz abcdefghijklmno";
+  uint64_t state = 3;
+  auto shuffledTail = [&](std::string text) {
+    for (std::size_t k = text.size() - 1; k > 52; --k) {
+      state = state * 6364136223846793005u + 1442695040888963407u;
+      std::swap(text[k], text[52 + (state >> 33) % (k - 51)]);
+    }
+    return text;
+  };
+  std::vector<std::pair<std::string, std::string>> bases;
+  for (int i = 0; i < 166; ++i) {
+    bases.push_back({shuffledTail(typed), shuffledTail(typed)});
+  }
+  const GameTables all = namedTables({}, {}, bases, {});
+  SuggestScratch scratch;
+  std::string suggestion;
+  EXPECT_FALSE(findClosestName(all, true, typed, &scratch, &suggestion));
+  EXPECT_TRUE(scratch.overBudget);
+  // One distance more than the budget at most: a table of 69 rows of at
+  // most 2 * 17 + 1 cells.
+  EXPECT_GE(kSuggestCellBudget + 69 * 35, scratch.rows.cellsFilled);
+
+  bases.resize(3);
+  const GameTables few = namedTables({}, {}, bases, {});
+  const bool found = findClosestName(few, true, typed, &scratch, &suggestion);
+  EXPECT_FALSE(scratch.overBudget);
+  EXPECT_TRUE(found);
+  EXPECT_EQ(plainSuggestion(few, true, typed), found ? suggestion : "");
 }

@@ -2,7 +2,6 @@
 // names that were read.
 #include "checker/table_check.h"
 
-#include "checker/startup.h"
 #include "checker/texts.h"
 #include "gamedata/exe_reader.h"
 #include "gamedata/release_check.h"
@@ -16,7 +15,7 @@ std::string tablesBuiltMessage(const Config& config, const GameTables& tables) {
   if (looksLikeRelease(readable, rows)) {
     return std::string(kTablesBuiltText);
   }
-  GameVersion other = kUnknownVersion;
+  GameVersion other = GameVersion::kUnknownVersion;
   GameExeReader reader;
   if (openGameExe(reader, config.gameExePath, 0)) {
     other = releaseThatReads(reader, config.gameVersion, ItemRowsOf::kChecker);

@@ -3,15 +3,15 @@
 // Filled once at start-up (extract.h), in table order; row i of each array
 // is row i of the game's table. Names are kept lower-cased: matching ignores
 // the case of ASCII letters, and every name an answer shows has been matched
-// first.
+// first. The indexes built from the tables are checker_index.h's.
+//
+// Throughout the checker, a function's outputs come last, as pointers.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "checker/droppers.h"
-#include "checker/name_index.h"
 #include "gamedata/records.h"
 
 // The classes of base item on which an affix can occur: one bit per
@@ -98,9 +98,6 @@ struct GameTables {
   std::vector<SpellEntry> spells;
   int nightmareBonus = 0;
   int hellBonus = 0;
-  // Built from the tables above once they are filled.
-  NameIndex names;
-  DropperIndex droppers;
 };
 
 // Lowers the ASCII capitals A to Z of `text` in place; other bytes stay.

@@ -6,12 +6,8 @@
 
 constexpr std::string_view kBannerText =
     "ZOLT - item checker for Diablo and Hellfire\n";
-constexpr std::string_view kVersionLineHellfire101 =
-    "Configured for Diablo Hellfire 1.01 (and mods)\n";
-constexpr std::string_view kVersionLineDiablo107 =
-    "Configured for Diablo v1.07 (and mods)\n";
-constexpr std::string_view kVersionLineDiablo109 =
-    "Configured for Diablo v1.09 (and mods)\n";
+// The file the checker reads its configuration from.
+constexpr const char* kCheckerConfigFile = "zolt.cfg";
 constexpr std::string_view kNoConfigText = "Error opening zolt.cfg!\n";
 constexpr std::string_view kUnknownVersionText =
     "Unknown 'Diablo Version' in zolt.cfg!\n";

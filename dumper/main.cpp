@@ -6,9 +6,9 @@
 
 #include "dumper/argument_note.h"
 #include "dumper/run.h"
-#include "gamedata/info_request.h"
-#include "gamedata/platform.h"
-#include "gamedata/text_file.h"
+#include "base/info_request.h"
+#include "base/platform.h"
+#include "base/text_file.h"
 
 namespace {
 

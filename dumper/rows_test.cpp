@@ -91,7 +91,7 @@ TEST(RowsTest, ItemTypesAndFindable) {
 
 TEST(RowsTest, MonsterAndBossLevels) {
   GameFileRows rows;
-  rows.version = kHellfire101;  // availability entries 4 bytes wide
+  rows.version = GameVersion::kHellfire101;  // availability entries 4 bytes wide
   rows.monsters = {{"M0", 0, 1, 0}, {"M1", 1, 100, 1}, {"M2", 2, 5, 0},
                    {"M3", 255, 5, 9}};
   rows.bosses = {{"Zero Level", 3, 0, 1}, {"Deep One", 2, 130, 0}};
@@ -110,7 +110,7 @@ TEST(RowsTest, MonsterAndBossLevels) {
 }
 
 TEST(RowsTest, WorkedExamples) {
-  DumpFixture f(dumpWorld(kDiablo109));
+  DumpFixture f(dumpWorld(GameVersion::kDiablo109));
   EXPECT_EQ(kExampleAffixPrefixRows, f.affix(0) + f.affix(1));
   EXPECT_EQ(kExampleAffixSuffixRows, f.affix(84));
   EXPECT_EQ(kExampleItemRows, f.item(0) + f.item(1) + f.item(2));

@@ -12,7 +12,7 @@
 #include "gamedata/records.h"
 #include "gamedata/release_check.h"
 #include "gamedata/table_layout.h"
-#include "gamedata/text_file.h"
+#include "base/text_file.h"
 
 namespace {
 
@@ -96,11 +96,11 @@ bool writeReport(DumpContext& c, const std::string& fileName,
 
 int runDumper(std::FILE* out) {
   Config config;
-  if (!readConfig(config, kDumperConfigFile, kDumperConfigLines)) {
+  if (!readConfig(kDumperConfigFile, kDumperConfigLines, &config)) {
     printText(out, kDumperNoConfigText);
     return 1;
   }
-  if (config.gameVersion == kUnknownVersion) {
+  if (config.gameVersion == GameVersion::kUnknownVersion) {
     printText(out, kDumperUnknownVersionText);
     printText(out, versionLineHint(config));
     return 1;

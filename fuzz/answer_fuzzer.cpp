@@ -14,24 +14,32 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const GameTables& tables = fuzzTables(data[0] % 3);
-  const GameVersion versions[] = {kDiablo109, kDiablo107, kHellfire101};
+  const FuzzWorld& world = fuzzWorld(data[0] % 3);
+  const GameVersion versions[] = {GameVersion::kDiablo109, GameVersion::kDiablo107, GameVersion::kHellfire101};
   const GameVersion version = versions[(data[0] / 3) % 3];
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
-  std::vector<ParsedItem> items(1);
-  std::string_view message;
+  lowerAscii(&line);
+  std::vector<ParsedItem> items;
   static NameScan scan;
-  const bool parsed =
-      (data[0] & 0x80) != 0
-          ? parseShownName(tables, &line, &scan, &items, &message)
-          : parseItemName(tables, &line, &scan, &items[0], &message);
-  if (!parsed) {
-    if (message.empty()) __builtin_trap();
+  ParseResult parse;
+  if ((data[0] & 0x80) != 0) {
+    parse = parseShownName(world.tables, world.index.names, line, &scan, &items);
+  } else {
+    parse = parseItemName(world.tables, world.index.names, line, &scan);
+    items.assign(1, parse.item);
+  }
+  if (!parse.parsed) {
+    if (parse.message.empty()) __builtin_trap();
     return 0;
   }
   if (items.empty()) __builtin_trap();
+  // Every switch on, as the prompt loop may run them.
+  AnswerOptions options = answerOptionsOf(version);
+  options.nameDroppers = options.nameSources = true;
+  static DropperListScratch lists;
   for (const ParsedItem& item : items) {
-    ItemReport report = evaluateItem(tables, version, item);
+    ItemReport report;
+    evaluateItem(world.tables, world.index, options, item, &lists, &report);
     if (report.results.empty()) __builtin_trap();
   }
   return 0;

@@ -11,11 +11,11 @@
 #include "testsupport/game_file_builder.h"
 
 VersionProfile fuzzProfile(int variant) {
-  if (variant == 2) return selectVersionProfile(kDiablo109);
-  if (variant == 3) return selectVersionProfile(kHellfire101);
+  if (variant == 2) return selectVersionProfile(GameVersion::kDiablo109);
+  if (variant == 3) return selectVersionProfile(GameVersion::kHellfire101);
   // The release's row counts, with its tables packed one behind the other.
   const bool wide = variant == 1;
-  VersionProfile p = selectVersionProfile(wide ? kHellfire101 : kDiablo109);
+  VersionProfile p = selectVersionProfile(wide ? GameVersion::kHellfire101 : GameVersion::kDiablo109);
   uint32_t at = 0;
   auto place = [&at](uint32_t& offset, int64_t bytes) {
     offset = at;
@@ -73,23 +73,28 @@ GameFileRows smallWorld() {
   return w;
 }
 
-GameTables load(const GameFileRows& rows) {
+FuzzWorld load(const GameFileRows& rows) {
   std::string bytes = buildGameFile(rows);
   Config config;
   config.gameExePath = writeFuzzFile(
       "world", reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  GameTables tables;
-  extractGameTables(config, selectVersionProfile(rows.version), nullSink(),
-                    &tables);
+  FuzzWorld world;
+  const VersionProfile profile = selectVersionProfile(rows.version);
+  extractGameTables(config, profile, nullSink(), &world.tables);
   std::remove(config.gameExePath.c_str());
-  return tables;
+  world.index = buildCheckerIndex(world.tables, profile);
+  return world;
 }
 
 }  // namespace
 
-const GameTables& fuzzTables(int which) {
-  static const GameTables sample = load(sampleWorld());
-  static const GameTables small = load(smallWorld());
-  static const GameTables empty;
+const FuzzWorld& fuzzWorld(int which) {
+  static const FuzzWorld sample = load(sampleWorld());
+  static const FuzzWorld small = load(smallWorld());
+  static const FuzzWorld empty = [] {
+    FuzzWorld world;
+    world.index = buildCheckerIndex(world.tables, VersionProfile{});
+    return world;
+  }();
   return which == 0 ? sample : which == 1 ? small : empty;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "checker/checker_index.h"
 #include "checker/tables.h"
 #include "gamedata/version_profile.h"
 
@@ -23,6 +24,10 @@ std::string writeFuzzFile(const char* tag, const uint8_t* data,
 // A FILE that swallows everything written to it.
 std::FILE* nullSink();
 
-// Tables to answer against: 0 the sample world, 1 a small world with
-// same-named affixes, 2 the empty tables of a failed open.
-const GameTables& fuzzTables(int which);
+// Tables to answer against, with their indexes: 0 the sample world, 1 a
+// small world with same-named affixes, 2 empty tables.
+struct FuzzWorld {
+  GameTables tables;
+  CheckerIndex index;
+};
+const FuzzWorld& fuzzWorld(int which);

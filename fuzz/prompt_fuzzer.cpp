@@ -16,8 +16,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   static CheckerRun run;
-  run.tables = fuzzTables(data[0] % 3);
-  run.config.gameVersion = (data[0] & 0x10) ? kDiablo107 : kDiablo109;
+  const FuzzWorld& world = fuzzWorld(data[0] % 3);
+  run.tables = world.tables;
+  run.index = world.index;
+  run.config.gameVersion = (data[0] & 0x10) ? GameVersion::kDiablo107
+                                            : GameVersion::kDiablo109;
+  run.profile = selectVersionProfile(run.config.gameVersion);
+  run.config.nameDroppers = run.config.nameSources = (data[0] & 0x02) != 0;
   run.config.showItemInfo = (data[0] & 0x20) != 0;
   run.config.showLocation = (data[0] & 0x40) != 0;
   run.config.matchShownNames = (data[0] & 0x08) != 0;
@@ -35,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   source.text = std::string_view(reinterpret_cast<const char*>(data + 1),
                                  size - 1);
   source.ctrlZEndsInput = (data[0] & 0x80) != 0;
-  if (runPromptLoop(run, source, nullSink()) != 0) __builtin_trap();
+  if (runPromptLoop(source, nullSink(), &run) != 0) __builtin_trap();
   return 0;
 }

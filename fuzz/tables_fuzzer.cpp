@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "checker/checker_index.h"
 #include "checker/extract.h"
 #include "checker/tables.h"
 #include "dumper/rows.h"
@@ -21,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   static GameTables tables;
   tables = GameTables{};
-  extractGameTables(config, p, nullSink(), &tables);
+  // The indexes are built from whatever the file held.
+  if (extractGameTables(config, p, nullSink(), &tables)) {
+    static CheckerIndex index;
+    index = buildCheckerIndex(tables, p);
+  }
 
   GameExeReader reader;
   if (!openGameExe(reader, config.gameExePath, p.imageBaseDelta)) return 0;

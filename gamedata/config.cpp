@@ -1,6 +1,8 @@
 // config.cpp: reading the configuration file line by line, as raw bytes.
 #include "gamedata/config.h"
 
+#include "gamedata/release.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -18,11 +20,8 @@ std::string_view takeLine(std::string_view text, std::size_t& pos) {
 }
 
 GameVersion versionOfLine(std::string_view line) {
-  std::string_view head = line.substr(0, 4);
-  if (head == "1.01") return kHellfire101;
-  if (head == "1.07") return kDiablo107;
-  if (head == "1.09") return kDiablo109;
-  return kUnknownVersion;
+  const Release* release = releaseOfVersionLine(line);
+  return release != nullptr ? release->version : GameVersion::kUnknownVersion;
 }
 
 // The line without its line end: CR LF or a bare LF. A line, or a piece of
@@ -43,7 +42,8 @@ char switchCharacter(std::string_view line) {
 
 }  // namespace
 
-void parseConfigText(std::string_view text, int lineCount, Config& config) {
+void parseConfigText(std::string_view text, int lineCount, Config* out) {
+  Config& config = *out;
   std::size_t pos = 0;
   takeLine(text, pos);  // caption
   config.versionLineText.reset();
@@ -51,7 +51,7 @@ void parseConfigText(std::string_view text, int lineCount, Config& config) {
     config.versionLineText.emplace(withoutLineEnd(takeLine(text, pos)));
   }
   GameVersion version = versionOfLine(config.versionLineText.value_or(""));
-  if (version != kUnknownVersion) config.gameVersion = version;
+  if (version != GameVersion::kUnknownVersion) config.gameVersion = version;
   takeLine(text, pos);  // caption
   config.gameExePath.assign(withoutLineEnd(takeLine(text, pos)));
   if (lineCount < kCheckerConfigLines) return;
@@ -66,7 +66,7 @@ void parseConfigText(std::string_view text, int lineCount, Config& config) {
   config.nameSources = switchCharacter(takeLine(text, pos)) == '1';
 }
 
-bool readConfig(Config& config, const std::string& fileName, int lineCount) {
+bool readConfig(const std::string& fileName, int lineCount, Config* config) {
   std::FILE* file = std::fopen(fileName.c_str(), "rb");
   if (file == nullptr) return false;
   // Read straight into the text, without a buffer of the stream's own.
@@ -80,8 +80,8 @@ bool readConfig(Config& config, const std::string& fileName, int lineCount) {
   std::fclose(file);
   if (readFailed) return false;
   text.resize(got);
-  Config filled = config;
-  parseConfigText(text, lineCount, filled);
-  config = filled;
+  Config filled = *config;
+  parseConfigText(text, lineCount, &filled);
+  *config = filled;
   return true;
 }

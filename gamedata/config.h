@@ -13,17 +13,17 @@
 #include <string_view>
 
 // The configured release, numbered by the last digit of its version number;
-// kUnknownVersion when the configuration names none of them.
+// GameVersion::kUnknownVersion when the configuration names none of them. Each has its
+// record in release.h.
 enum class GameVersion : int {
   kUnknownVersion = 0,
   kHellfire101 = 1,
   kDiablo107 = 7,
   kDiablo109 = 9,
 };
-using enum GameVersion;
 
 struct Config {
-  GameVersion gameVersion = kUnknownVersion;
+  GameVersion gameVersion = GameVersion::kUnknownVersion;
   // Line 2 as read, without its line end, for the message after an unknown
   // version; none when the file ends before line 2.
   std::optional<std::string> versionLineText;
@@ -50,10 +50,10 @@ constexpr std::size_t kConfigLinePiece = 127;
 
 // Fills `config` from the text of a configuration file, reading `lineCount`
 // lines (4 or 10). Missing lines read as empty. Never fails.
-void parseConfigText(std::string_view text, int lineCount, Config& config);
+void parseConfigText(std::string_view text, int lineCount, Config* config);
 
 // Opens `fileName` for binary reading and fills `config` from its first
 // `lineCount` lines. Returns false, leaving `config` unchanged, when the file
 // cannot be opened or read (a directory counts as unreadable); true otherwise,
 // also when the version line names no known version.
-bool readConfig(Config& config, const std::string& fileName, int lineCount);
+bool readConfig(const std::string& fileName, int lineCount, Config* config);

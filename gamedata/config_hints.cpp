@@ -2,12 +2,7 @@
 // that a console may hide or garble written out in hex.
 #include "gamedata/config_hints.h"
 
-namespace {
-
-constexpr std::string_view kVersionChoices =
-    "set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n";
-
-}  // namespace
+#include "gamedata/release.h"
 
 std::string printableText(std::string_view text) {
   static constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -33,7 +28,7 @@ std::string versionLineHint(const Config& config) {
   } else {
     hint = "Line 2 is missing; ";
   }
-  hint += kVersionChoices;
+  hint += "set it to " + versionChoicesText() + ".\n";
   return hint;
 }
 

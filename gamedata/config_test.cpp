@@ -11,7 +11,7 @@ namespace {
 
 Config parse(const std::string& text, int lines = kCheckerConfigLines) {
   Config config;
-  parseConfigText(text, lines, config);
+  parseConfigText(text, lines, &config);
   return config;
 }
 
@@ -23,16 +23,16 @@ std::string withVersion(const std::string& versionLine) {
 
 TEST(ConfigTest, VersionLineForms) {
   const struct { const char* line; GameVersion expected; } cases[] = {
-      {"1.01\r\n", kHellfire101},
-      {"1.07\r\n", kDiablo107},
-      {"1.09\r\n", kDiablo109},
-      {"1.09 the expansion-free one\r\n", kDiablo109},
-      {"1.09", kDiablo109},  // no line end at all: the next line is pushed in
-      {" 1.09\r\n", kUnknownVersion},
-      {"1.9\r\n", kUnknownVersion},
-      {"v1.09\r\n", kUnknownVersion},
-      {"1.0\n", kUnknownVersion},
-      {"\r\n", kUnknownVersion},
+      {"1.01\r\n", GameVersion::kHellfire101},
+      {"1.07\r\n", GameVersion::kDiablo107},
+      {"1.09\r\n", GameVersion::kDiablo109},
+      {"1.09 the expansion-free one\r\n", GameVersion::kDiablo109},
+      {"1.09", GameVersion::kDiablo109},  // no line end at all: the next line is pushed in
+      {" 1.09\r\n", GameVersion::kUnknownVersion},
+      {"1.9\r\n", GameVersion::kUnknownVersion},
+      {"v1.09\r\n", GameVersion::kUnknownVersion},
+      {"1.0\n", GameVersion::kUnknownVersion},
+      {"\r\n", GameVersion::kUnknownVersion},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.expected, parse(withVersion(c.line)).gameVersion) << c.line;
@@ -127,11 +127,11 @@ TEST(ConfigTest, LongLinesAreReadInPiecesOf127) {
   // CR LF then counts as line 2, and the version meant for line 2 as line 3.
   std::string caption(127, 'c');
   Config config = parse(caption + "\r\n1.09\r\nP\r\ngame.exe\r\n");
-  EXPECT_EQ(kUnknownVersion, config.gameVersion);
+  EXPECT_EQ(GameVersion::kUnknownVersion, config.gameVersion);
   EXPECT_EQ("P", config.gameExePath);
   // Without its line end the caption's 127 characters push "1.09" up.
   config = parse(caption + "1.09\r\nP\r\ngame.exe\r\n");
-  EXPECT_EQ(kDiablo109, config.gameVersion);
+  EXPECT_EQ(GameVersion::kDiablo109, config.gameVersion);
   EXPECT_EQ("game.exe", config.gameExePath);
   // A path line of exactly 127 characters with its CR LF is one piece.
   std::string path(125, 'p');
@@ -146,19 +146,19 @@ TEST(ConfigTest, LongLinesAreReadInPiecesOf127) {
 
 TEST(ConfigTest, MissingLinesReadAsEmpty) {
   Config config = parse("only a caption\r\n");
-  EXPECT_EQ(kUnknownVersion, config.gameVersion);
+  EXPECT_EQ(GameVersion::kUnknownVersion, config.gameVersion);
   EXPECT_EQ("", config.gameExePath);
   EXPECT_TRUE(config.showItemInfo);
   EXPECT_TRUE(config.showLocation);
   config = parse("V\r\n1.07\r\nP\r\ngame.exe");  // no line end on line 4
-  EXPECT_EQ(kDiablo107, config.gameVersion);
+  EXPECT_EQ(GameVersion::kDiablo107, config.gameVersion);
   EXPECT_EQ("game.exe", config.gameExePath);
 }
 
 TEST(ConfigTest, DumperReadsFourLinesOnly) {
   Config config = parse("V\r\n1.01\r\nP\r\nhf.exe\r\nA=0\r\nB=0\r\n",
                         kDumperConfigLines);
-  EXPECT_EQ(kHellfire101, config.gameVersion);
+  EXPECT_EQ(GameVersion::kHellfire101, config.gameVersion);
   EXPECT_EQ("hf.exe", config.gameExePath);
   EXPECT_TRUE(config.showItemInfo);
   EXPECT_TRUE(config.showLocation);
@@ -169,8 +169,8 @@ TEST(ConfigTest, ReadConfigOpensTheFile) {
   writeFileBytes(dir.file("zolt.cfg"),
                  "V\r\n1.09\r\nP\r\nDIABLO.EXE\r\nI=0\r\nL=1\r\n");
   Config config;
-  ASSERT_TRUE(readConfig(config, dir.file("zolt.cfg"), kCheckerConfigLines));
-  EXPECT_EQ(kDiablo109, config.gameVersion);
+  ASSERT_TRUE(readConfig(dir.file("zolt.cfg"), kCheckerConfigLines, &config));
+  EXPECT_EQ(GameVersion::kDiablo109, config.gameVersion);
   EXPECT_EQ("DIABLO.EXE", config.gameExePath);
   EXPECT_FALSE(config.showItemInfo);
   EXPECT_TRUE(config.showLocation);
@@ -180,10 +180,10 @@ TEST(ConfigTest, ReadConfigFailsOnMissingFileOrDirectory) {
   TempDir dir;
   Config config;
   config.gameExePath = "before";
-  EXPECT_FALSE(readConfig(config, dir.file("absent.cfg"), 6));
-  EXPECT_FALSE(readConfig(config, dir.path.string(), 6));
+  EXPECT_FALSE(readConfig(dir.file("absent.cfg"), 6, &config));
+  EXPECT_FALSE(readConfig(dir.path.string(), 6, &config));
   EXPECT_EQ("before", config.gameExePath);
   writeFileBytes(dir.file("empty.cfg"), "");
-  EXPECT_TRUE(readConfig(config, dir.file("empty.cfg"), 6));
+  EXPECT_TRUE(readConfig(dir.file("empty.cfg"), 6, &config));
   EXPECT_EQ("", config.gameExePath);
 }

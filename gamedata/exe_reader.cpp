@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "gamedata/platform.h"
+#include "base/platform.h"
 
 namespace {
 

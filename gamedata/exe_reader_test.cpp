@@ -45,7 +45,7 @@ TEST(ExeReaderTest, LittleEndianValuesOfOneToFourBytes) {
 
 TEST(ExeReaderTest, PointersTranslatePerRelease) {
   const struct { GameVersion version; uint32_t delta; } releases[] = {
-      {kHellfire101, 0x401600}, {kDiablo107, 0x402200}, {kDiablo109, 0x402200}};
+      {GameVersion::kHellfire101, 0x401600}, {GameVersion::kDiablo107, 0x402200}, {GameVersion::kDiablo109, 0x402200}};
   for (const auto& r : releases) {
     VersionProfile profile = selectVersionProfile(r.version);
     EXPECT_EQ(r.delta, profile.imageBaseDelta);
@@ -125,16 +125,16 @@ TEST(ExeReaderTest, ItemTypeGroups) {
 }
 
 TEST(ExeReaderTest, UnknownVersionGivesAProfileOfZeros) {
-  VersionProfile p = selectVersionProfile(kUnknownVersion);
+  VersionProfile p = selectVersionProfile(GameVersion::kUnknownVersion);
   EXPECT_EQ(0u, p.prefixTableOffset + p.itemTableOffset +
                     p.uniqueItemTableOffset + p.monsterTableOffset +
                     p.monsterAvailabilityOffset + p.monsterAvailabilityStride +
                     p.uniqueMonsterTableOffset + p.spellTableOffset +
                     p.imageBaseDelta + p.nightmareBonusOffset +
                     p.hellBonusOffset);
-  EXPECT_EQ(4u, selectVersionProfile(kHellfire101).monsterAvailabilityStride);
-  EXPECT_EQ(1u, selectVersionProfile(kDiablo107).monsterAvailabilityStride);
-  EXPECT_EQ(1u, selectVersionProfile(kDiablo109).monsterAvailabilityStride);
+  EXPECT_EQ(4u, selectVersionProfile(GameVersion::kHellfire101).monsterAvailabilityStride);
+  EXPECT_EQ(1u, selectVersionProfile(GameVersion::kDiablo107).monsterAvailabilityStride);
+  EXPECT_EQ(1u, selectVersionProfile(GameVersion::kDiablo109).monsterAvailabilityStride);
 }
 
 // The last row of every table reads back through the typed readers from a
@@ -219,12 +219,12 @@ TEST_P(ExeReaderReleaseTest, ReadsTheLastRowOfEveryTable) {
   EXPECT_EQ("Ember Dart", spell.name);
   EXPECT_EQ(2, spell.staffQlvl);
 
-  if (rows.version == kDiablo109) {
+  if (rows.version == GameVersion::kDiablo109) {
     EXPECT_EQ(15, readByteAt(r, p.nightmareBonusOffset));
     EXPECT_EQ(30, readByteAt(r, p.hellBonusOffset));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReleases, ExeReaderReleaseTest,
-                         ::testing::Values(kHellfire101, kDiablo107,
-                                           kDiablo109));
+                         ::testing::Values(GameVersion::kHellfire101, GameVersion::kDiablo107,
+                                           GameVersion::kDiablo109));

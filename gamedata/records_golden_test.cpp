@@ -240,7 +240,7 @@ TEST(RecordsGoldenTest, StoredDefaultMaxLevel) {
 // none of them.
 TEST(RecordsGoldenTest, DropConstantsOfV109AndHellfire) {
   const int levels[] = {4, 3, 8, 4, 15, 15, 15, 14, 13, 2};
-  for (GameVersion version : {kDiablo109, kHellfire101}) {
+  for (GameVersion version : {GameVersion::kDiablo109, GameVersion::kHellfire101}) {
     SCOPED_TRACE(static_cast<int>(version));
     const VersionProfile p = selectVersionProfile(version);
     EXPECT_TRUE(p.showsDropLocations);
@@ -251,13 +251,13 @@ TEST(RecordsGoldenTest, DropConstantsOfV109AndHellfire) {
     EXPECT_EQ(3, p.levelSixteenRowCount);
     EXPECT_EQ((std::array<int, 3>{96, 108, 110}), p.levelSixteenRows);
   }
-  const VersionProfile v109 = selectVersionProfile(kDiablo109);
+  const VersionProfile v109 = selectVersionProfile(GameVersion::kDiablo109);
   EXPECT_EQ(15, v109.deepestLevel);
   EXPECT_FALSE(v109.fixedBonuses);
   EXPECT_EQ(0, v109.neverDropTypeRowCount);
   EXPECT_EQ(0, v109.ownLootBossCount);
   EXPECT_FALSE(v109.staffNeedsSpell);
-  const VersionProfile hellfire = selectVersionProfile(kHellfire101);
+  const VersionProfile hellfire = selectVersionProfile(GameVersion::kHellfire101);
   EXPECT_EQ(24, hellfire.deepestLevel);
   EXPECT_TRUE(hellfire.fixedBonuses);
   EXPECT_EQ(15, hellfire.fixedNightmareBonus);
@@ -267,14 +267,14 @@ TEST(RecordsGoldenTest, DropConstantsOfV109AndHellfire) {
   EXPECT_EQ(10, hellfire.firstOwnLootBoss);
   EXPECT_EQ(3, hellfire.ownLootBossCount);
   EXPECT_TRUE(hellfire.staffNeedsSpell);
-  const VersionProfile v107 = selectVersionProfile(kDiablo107);
+  const VersionProfile v107 = selectVersionProfile(GameVersion::kDiablo107);
   EXPECT_FALSE(v107.showsDropLocations);
   EXPECT_EQ(0, v107.questBossRows);
   EXPECT_EQ(0, v107.deepestLevel);
 }
 
 TEST(RecordsGoldenTest, ItemSourceConstantsOfV109Only) {
-  const VersionProfile v109 = selectVersionProfile(kDiablo109);
+  const VersionProfile v109 = selectVersionProfile(GameVersion::kDiablo109);
   ASSERT_TRUE(v109.hasItemSources);
   const ItemSourceConstants& c = v109.itemSources;
   EXPECT_EQ(140000, c.shopValueCap);
@@ -289,9 +289,9 @@ TEST(RecordsGoldenTest, ItemSourceConstantsOfV109Only) {
   EXPECT_EQ(2, c.firstQuestUnique);
   EXPECT_EQ("The Magic Rock", c.questNames[0]);
   EXPECT_EQ("Anvil of Fury", c.questNames[6]);
-  EXPECT_FALSE(selectVersionProfile(kDiablo107).hasItemSources);
-  EXPECT_FALSE(selectVersionProfile(kHellfire101).hasItemSources);
-  for (GameVersion v : {kHellfire101, kDiablo107, kDiablo109}) {
+  EXPECT_FALSE(selectVersionProfile(GameVersion::kDiablo107).hasItemSources);
+  EXPECT_FALSE(selectVersionProfile(GameVersion::kHellfire101).hasItemSources);
+  for (GameVersion v : {GameVersion::kHellfire101, GameVersion::kDiablo107, GameVersion::kDiablo109}) {
     EXPECT_EQ(15, selectVersionProfile(v).affixRoll.chargesPower) << static_cast<int>(v);
     EXPECT_EQ(0x11, selectVersionProfile(v).affixRoll.goodAndEvil) << static_cast<int>(v);
   }
@@ -306,11 +306,11 @@ TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {
         uniques, monsters, bosses, spells;
   };
   const Expected releases[] = {
-      {kHellfire101, 0x8A820, 0xA05C8, 0x8CB00, 0xAA8F0, 0xAF058, 4, 0xAF280, 0xB6020,
+      {GameVersion::kHellfire101, 0x8A820, 0xA05C8, 0x8CB00, 0xAA8F0, 0xAF058, 4, 0xAF280, 0xB6020,
        0x401600, 0, 0, 86, 87, 98, 166, 166, 110, 138, 100, 52},
-      {kDiablo107, 0x7AAF8, 0x8E448, 0x7CCB8, 0x96C70, 0x9A4F0, 1, 0x9A560, 0xA1288,
+      {GameVersion::kDiablo107, 0x7AAF8, 0x8E448, 0x7CCB8, 0x96C70, 0x9A4F0, 1, 0x9A560, 0xA1288,
        0x402200, 0, 0, 83, 84, 95, 155, 156, 90, 112, 97, 37},
-      {kDiablo109, 0x79AA8, 0x8D408, 0x7BC68, 0x95C08, 0x99488, 1, 0x994F8, 0xA0200,
+      {GameVersion::kDiablo109, 0x79AA8, 0x8D408, 0x7BC68, 0x95C08, 0x99488, 1, 0x994F8, 0xA0200,
        0x402200, 0x30D46, 0x30DE5, 83, 84, 95, 155, 156, 90, 112, 97, 37},
   };
   for (const Expected& e : releases) {

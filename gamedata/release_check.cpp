@@ -1,21 +1,10 @@
 // release_check.cpp: counting readable base item names, and the warning.
 #include "gamedata/release_check.h"
 
+#include "base/require.h"
 #include "gamedata/records.h"
+#include "gamedata/release.h"
 #include "gamedata/table_layout.h"
-
-namespace {
-
-// The line 2 text that selects `version`.
-const char* versionLineOf(GameVersion version) {
-  switch (version) {
-    case kHellfire101: return "1.01";
-    case kDiablo107: return "1.07";
-    default: return "1.09";
-  }
-}
-
-}  // namespace
 
 bool isReadableName(std::string_view name) {
   if (name.empty()) return false;
@@ -48,38 +37,33 @@ int countReadableItemNames(GameExeReader& reader, const VersionProfile& profile,
 
 GameVersion releaseThatReads(GameExeReader& reader, GameVersion configured,
                              ItemRowsOf program) {
-  for (GameVersion version : {kDiablo109, kDiablo107, kHellfire101}) {
-    if (version == configured) continue;
-    const VersionProfile profile = selectVersionProfile(version);
-    const int readable = countReadableItemNames(reader, profile, program);
-    if (looksLikeRelease(readable, itemRowsOf(profile, program))) {
-      return version;
+  for (const Release& release : releases()) {
+    if (release.version == configured) continue;
+    const int readable =
+        countReadableItemNames(reader, release.profile, program);
+    if (looksLikeRelease(readable, itemRowsOf(release.profile, program))) {
+      return release.version;
     }
   }
-  return kUnknownVersion;
-}
-
-const char* releaseName(GameVersion version) {
-  switch (version) {
-    case kHellfire101: return "Diablo Hellfire 1.01";
-    case kDiablo107: return "Diablo v1.07";
-    default: return "Diablo v1.09";
-  }
+  return GameVersion::kUnknownVersion;
 }
 
 std::string releaseMismatchText(const std::string& path,
                                 GameVersion configured, int readable,
                                 int rows, const char* configFile,
                                 GameVersion other) {
+  ZG_REQUIRE(releaseOf(configured) != nullptr);
   std::string text = "The tables in " + path + " do not look like those of " +
-                     releaseName(configured) + ": " + std::to_string(readable) +
+                     std::string(releaseOf(configured)->gameName) + ": " +
+                     std::to_string(readable) +
                      " of " + std::to_string(rows) +
                      " base items have a readable name.\n";
   text += "Check lines 2 and 4 of " + std::string(configFile) + ".\n";
-  if (other != kUnknownVersion) {
-    text += "They read like those of " + std::string(releaseName(other)) +
-            ": set line 2 of " + configFile + " to " + versionLineOf(other) +
-            ".\n";
+  if (other != GameVersion::kUnknownVersion) {
+    const Release& release = *releaseOf(other);
+    text += "They read like those of " + std::string(release.gameName) +
+            ": set line 2 of " + configFile + " to " +
+            std::string(release.versionLine) + ".\n";
   }
   return text;
 }

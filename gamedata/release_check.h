@@ -36,14 +36,11 @@ int itemRowsOf(const VersionProfile& profile, ItemRowsOf program);
 int countReadableItemNames(GameExeReader& reader, const VersionProfile& profile,
                            ItemRowsOf program);
 
-// The first release other than `configured`, tried in the order v1.09,
-// v1.07, Hellfire 1.01, whose base item names in `reader` look right;
-// kUnknownVersion when none does.
+// The first release other than `configured`, tried in the order of the
+// release table, whose base item names in `reader` look right;
+// GameVersion::kUnknownVersion when none does.
 GameVersion releaseThatReads(GameExeReader& reader, GameVersion configured,
                              ItemRowsOf program);
-
-// Returns "Diablo v1.09", "Diablo v1.07" or "Diablo Hellfire 1.01".
-const char* releaseName(GameVersion version);
 
 // Counts the readable base item names of config's release in `reader`.
 // Returns "" when they look right, else releaseMismatchText for them, naming
@@ -53,7 +50,8 @@ std::string releaseMismatchOf(GameExeReader& reader, const Config& config,
 
 // The lines that say the tables of `path` do not look like those of
 // `configured`: `readable` of `rows` names, what to check in `configFile`,
-// and, when `other` is a release, which line 2 reads them.
+// and, when `other` is a release, which line 2 reads them. REQUIRES:
+// `configured` is a release.
 std::string releaseMismatchText(const std::string& path,
                                 GameVersion configured, int readable,
                                 int rows, const char* configFile,

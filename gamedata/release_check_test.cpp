@@ -22,7 +22,7 @@ TEST(ReleaseCheckTest, ReadableNames) {
 // 78 named rows of 156: the dumper's 156 rows pass, the checker's 155 (which
 // lack the named last row) do not.
 TEST(ReleaseCheckTest, HalfTheRowsEachProgramReadsMustBeNamed) {
-  GameFileRows rows = checkerWorld(kDiablo109);
+  GameFileRows rows = checkerWorld(GameVersion::kDiablo109);
   rows.items.resize(156);
   for (std::size_t i = 0; i < rows.items.size(); ++i) {
     rows.items[i].name = i < 77 || i == 155 ? "Blade " + std::to_string(i)
@@ -32,14 +32,14 @@ TEST(ReleaseCheckTest, HalfTheRowsEachProgramReadsMustBeNamed) {
   TempDir dir;
   writeGameFile(dir.file("game.exe"), rows);
   GameExeReader reader;
-  const VersionProfile p = selectVersionProfile(kDiablo109);
+  const VersionProfile p = selectVersionProfile(GameVersion::kDiablo109);
   ASSERT_TRUE(openGameExe(reader, dir.file("game.exe"), p.imageBaseDelta));
   EXPECT_EQ(78, countReadableItemNames(reader, p, ItemRowsOf::kDumper));
   EXPECT_EQ(77, countReadableItemNames(reader, p, ItemRowsOf::kChecker));
   EXPECT_TRUE(looksLikeRelease(78, 156));
   EXPECT_FALSE(looksLikeRelease(77, 155));
   Config config;
-  config.gameVersion = kDiablo109;
+  config.gameVersion = GameVersion::kDiablo109;
   config.gameExePath = dir.file("game.exe");
   EXPECT_EQ("", releaseMismatchOf(reader, config, ItemRowsOf::kDumper,
                                   "Gorvu.cfg"));

@@ -43,7 +43,7 @@ void fillTo(std::vector<Row>& rows, int count, Make make) {
 
 GameFileRows sampleWorld() {
   GameFileRows w;
-  w.version = kDiablo109;
+  w.version = GameVersion::kDiablo109;
   const VersionProfile rows = selectVersionProfile(w.version);
   w.nightmareBonus = 15;
   w.hellBonus = 30;
@@ -139,7 +139,8 @@ GameFileRows sampleWorld() {
     return ItemRecord{generatedName(n, "Trinket"), 0, n % 30, 0};
   });
   // name, qlvl, itemId of the base it is made on. Pale Orrery's base, the
-  // Copper Charm, is never found, so it never drops.
+  // Copper Charm, is never found, so it never drops. Rows 2 to 8, Tidecaller
+  // to Embervow, are the rewards of the quests that v1.09 gives by row.
   w.uniqueItems = {
       {"Crown of the Sunken Reeves", 17, 19}, {"Pale Orrery", 8, 25},
       {"Tidecaller", 30, 23},                 {"Whisperthorn", 12, 3},

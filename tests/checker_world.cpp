@@ -59,6 +59,14 @@ GameTables loadTables(const GameFileRows& rows) {
   return tables;
 }
 
+LoadedWorld loadWorld(const GameFileRows& rows) {
+  LoadedWorld world;
+  world.tables = loadTables(rows);
+  world.index =
+      buildCheckerIndex(world.tables, selectVersionProfile(rows.version));
+  return world;
+}
+
 std::string extractionProgress(GameVersion version) {
   const VersionProfile p = selectVersionProfile(version);
   auto dots = [](int rows) { return std::string(static_cast<std::size_t>(rows), '.'); };

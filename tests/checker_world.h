@@ -2,6 +2,7 @@
 // way to load it into GameTables.
 #pragma once
 
+#include "checker/checker_index.h"
 #include "checker/tables.h"
 #include "testsupport/game_file_builder.h"
 
@@ -25,11 +26,18 @@
 // 8, 4, 15, 15, 15, 14, 13, 2: items at 5, bases at 6), 10 Old Mossjaw (base 1, level 3: items at 13, bases at 6),
 // 11 Corwen (base 2, level 6: items at 29, bases at 12, a non-zero byte
 // 18). Bonuses 15 and 30 (v1.09).
-GameFileRows checkerWorld(GameVersion version = kDiablo109);
+GameFileRows checkerWorld(GameVersion version = GameVersion::kDiablo109);
 
 // Writes `rows` to a temporary file and extracts it into tables.
 GameTables loadTables(const GameFileRows& rows);
 
+// The same, with the indexes built from the tables.
+struct LoadedWorld {
+  GameTables tables;
+  CheckerIndex index;
+};
+LoadedWorld loadWorld(const GameFileRows& rows);
+
 // What a successful extraction prints: each table's caption and one dot per
 // row of the release.
-std::string extractionProgress(GameVersion version = kDiablo109);
+std::string extractionProgress(GameVersion version = GameVersion::kDiablo109);

@@ -19,6 +19,10 @@ struct TempDir {
 // Returns the bytes of `path`; "" when it cannot be read.
 std::string readFileBytes(const std::string& path);
 
+// Waits until `path` holds exactly `bytes`, looking every 10 ms; returns
+// false after a minute. For a program that another thread runs.
+bool waitForFileBytes(const std::string& path, const std::string& bytes);
+
 // `text` with every line feed written as CR LF, as the programs write files.
 std::string withCrLf(const std::string& text);
 

@@ -20,7 +20,7 @@
 
 // The rows of one game file; each table holds at most the release's rows.
 struct GameFileRows {
-  GameVersion version = kDiablo109;
+  GameVersion version = GameVersion::kDiablo109;
   std::vector<AffixRecord> prefixes;
   AffixRecord skippedAffix;  // the terminating record behind the prefixes
   std::vector<AffixRecord> suffixes;

@@ -15,7 +15,7 @@ constexpr int W = 0x10;  // the weapon bit of an occurrence byte
 // holds rows 96, 108 and 110. Boss rows 0 to 9 are placed by quests.
 GameFileRows dropWorld() {
   GameFileRows w;
-  w.version = kDiablo109;
+  w.version = GameVersion::kDiablo109;
   w.nightmareBonus = 15;
   w.hellBonus = 30;
   // name, qlvl, bow/jewelry, weapon/staff, armor/shield, combo, notCursed
@@ -133,7 +133,9 @@ TEST_F(DropRulesTest, EachRuleInItsAnswer) {
       // The first Kit row is never found, the second (qlvl 4) is; no boss
       // drops a plain base.
       {"Kit", dropsAt("kit", 6, kNoBoss, 3)},
-      {"Ring", neverDrops("ring")},
+      // No affix of this world fits a ring, so every roll leaves it plain,
+      // a boss's too.
+      {"Ring", dropsAt("ring", 6, 1, 2)},
       // Made on a base that is never found.
       {"Charmed Life", neverDrops("charmed life")},
       // Made on a base never found too, but its own boss drops it.
@@ -161,9 +163,13 @@ TEST_F(DropRulesTest, Line9NamesTheDroppers) {
   const std::vector<AnswerEnding> cases = {
       // Six entries and the rest counted: the two Mites merge into one
       // entry of two runs, the nameless rows stay apart, and the Deep Eel
-      // lives on 14 and 15 only. Bosses never drop a plain base.
+      // lives on 14 and 15 only. A boss's roll leaves a club plain where no
+      // suffix fits, as here.
       {"Club",
-       dropsAt("club", 2, kNoBoss, 1) +
+       dropsAt("club", 2, 1, 1) +
+           "Bosses that drop it on normal difficulty: Silent One (level 2), "
+           "Mite Queen (level 2), Reed Butcher (level 3), Silent One (level "
+           "4), Silent One (level 4), Husk Father (level 5), and 10 more.\n"
            "Monster types that drop it on normal difficulty: Mite (levels "
            "1-5, 11-13), row 9 (levels 2-6), row 11 (levels 2-6), Gnawer "
            "(levels 3-7), Lurker (levels 5-9), Tusker (levels 5-6), and 5 "
@@ -184,7 +190,7 @@ TEST_F(DropRulesTest, Line9NamesTheDroppers) {
            "Monster types that drop it on normal difficulty: Warden (levels "
            "8-10), Blood Sentinel (levels 13-14, 16), Deep Eel (levels "
            "14-15), Pale Advocate (level 16).\n"},
-      {"Ring", neverDrops("ring")},
+      {"Charmed Life", neverDrops("charmed life")},
   };
   expectAnswerEndings(scene_, cases);
 }
@@ -231,7 +237,7 @@ TEST_F(DropRulesTest, ListsGoToTheLogAndNotUnderV107) {
   EXPECT_NE(std::string::npos, log.find(withCrLf(location))) << log;
 
   GameFileRows rows107 = dropWorld();
-  rows107.version = kDiablo107;
+  rows107.version = GameVersion::kDiablo107;
   ASSERT_TRUE(writeGameFile(scene_.file("game.exe"), rows107));
   lines = dropConfig();
   lines.version = "1.07";

@@ -42,7 +42,7 @@ std::string worldBytes() { return buildGameFile(checkerWorld()); }
 // Gives the first base item of the checker world ("Flail") the name pointer
 // `pointer` in `bytes`.
 void pointFirstBaseItemAt(std::string& bytes, uint32_t pointer) {
-  const TableSpan items = tableLayoutOf(selectVersionProfile(kDiablo109)).checkerItems;
+  const TableSpan items = tableLayoutOf(selectVersionProfile(GameVersion::kDiablo109)).checkerItems;
   storeItemRecord(bytes, items, 0, checkerWorld().items[0], pointer, 0);
 }
 
@@ -144,13 +144,12 @@ TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
   writeConfig(scene, {.version = "1.09" + std::string(996, 'x')}, kBothCfgs);
   const std::string path(127, 'x');
   ProgramResult z = scene.zolt("Flail\n");
-  EXPECT_EQ(0, z.status);
+  EXPECT_EQ(1, z.status);
   EXPECT_EQ(kBanner + "Configured for Diablo v1.09 (and mods)\n" +
                 "\nExtracting data from " + path + ":\n" +
                 "\nError extracting data from " + path + "!\n" +
                 "Line 4 of zolt.cfg names \"" + path +
-                "\", which cannot be read.\n" + kPrompt +
-                "\nCould not match the base item!\n" + kPrompt + kFarewell,
+                "\", which cannot be read.\n",
             z.output);
   ProgramResult g = scene.gorvu();
   EXPECT_EQ(1, g.status);
@@ -159,19 +158,29 @@ TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
             g.output);
 }
 
+// zolt ends at once, with no prompt; an earlier run's log keeps its
+// answers, and a log that did not exist is left empty.
 TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
   for (bool folder : {false, true}) {
     Scene scene;
     writeConfig(scene, goodConfig("game.exe"), kBothCfgs);
     if (folder) fs::create_directory(scene.run / "game.exe");
-    ProgramResult z = scene.zolt("Flail\nexit\n");
-    EXPECT_EQ(0, z.status) << folder;
-    EXPECT_NE(std::string::npos,
-              z.output.find("\nError extracting data from game.exe!\n"
-                            "Line 4 of zolt.cfg names \"game.exe\", which "
-                            "cannot be read.\n" +
-                            kPrompt + "\nCould not match the base item!\n"))
-        << folder;
+    scene.write("iteminfo.txt", "earlier answers\r\n");
+    const std::string start = kBanner +
+                              "Configured for Diablo v1.09 (and mods)\n" +
+                              "\nExtracting data from game.exe:\n" +
+                              "\nError extracting data from game.exe!\n"
+                              "Line 4 of zolt.cfg names \"game.exe\", which "
+                              "cannot be read.\n";
+    ProgramResult z = scene.zolt("Flail\n", {"-f"});
+    EXPECT_EQ(1, z.status) << folder;
+    EXPECT_EQ(start, z.output) << folder;
+    EXPECT_EQ("earlier answers\r\n", scene.read("iteminfo.txt")) << folder;
+    z = scene.zolt("Flail\n", {"-f:new.txt"});
+    EXPECT_EQ(1, z.status) << folder;
+    EXPECT_EQ(start, z.output) << folder;
+    EXPECT_TRUE(fs::exists(scene.run / "new.txt")) << folder;
+    EXPECT_EQ("", scene.read("new.txt")) << folder;
     ProgramResult g = scene.gorvu();
     EXPECT_EQ(1, g.status) << folder;
     EXPECT_EQ("Error accessing Diablo.exe!\n"
@@ -185,7 +194,7 @@ TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
 }
 
 TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
-  const VersionProfile p = selectVersionProfile(kDiablo109);
+  const VersionProfile p = selectVersionProfile(GameVersion::kDiablo109);
   const std::string world = worldBytes();
   struct Case {
     std::string what;
@@ -270,7 +279,7 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
 
 TEST(FaultMatrixTest, NameAtTheVeryEndOfTheFile) {
   // A name that runs into the end of the file ends there.
-  const VersionProfile p = selectVersionProfile(kDiablo109);
+  const VersionProfile p = selectVersionProfile(GameVersion::kDiablo109);
   std::string bytes = worldBytes();
   pointFirstBaseItemAt(bytes,
                       p.imageBaseDelta + static_cast<uint32_t>(bytes.size()));

@@ -85,18 +85,20 @@ TEST_P(GorvuReleaseTest, WritesTheFiveReportsByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReleases, GorvuReleaseTest,
-                         ::testing::Values(kHellfire101, kDiablo107,
-                                           kDiablo109));
+                         ::testing::Values(GameVersion::kHellfire101, GameVersion::kDiablo107,
+                                           GameVersion::kDiablo109));
 
 TEST_F(GorvuTest, ReplacesEarlierReportsAndIgnoresArguments) {
-  writeWorld(kDiablo109);
+  writeWorld(GameVersion::kDiablo109);
   const std::string old(100000, 'x');
   for (const char* name : kReportNames) scene_.write(name, old);
   ProgramResult r = gorvu({"-f", "extra"});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ("", r.output);
-  EXPECT_EQ(expectedReports(kDiablo109).bosses, report("bosses.txt"));
-  EXPECT_EQ(expectedReports(kDiablo109).affixes, report("affixes.txt"));
+  EXPECT_EQ(expectedReports(GameVersion::kDiablo109).bosses,
+            report("bosses.txt"));
+  EXPECT_EQ(expectedReports(GameVersion::kDiablo109).affixes,
+            report("affixes.txt"));
 }
 
 TEST_F(GorvuTest, StartFailures) {
@@ -135,13 +137,14 @@ TEST_F(GorvuTest, StartFailures) {
 }
 
 TEST_F(GorvuTest, EachReportThatCannotBeCreatedStopsTheRun) {
-  ExpectedReports e = expectedReports(kDiablo109);
+  ExpectedReports e = expectedReports(GameVersion::kDiablo109);
   const std::string* contents[] = {&e.affixes, &e.items, &e.uniqitem,
                                    &e.monsters, &e.bosses};
   for (int failing = 0; failing < 5; ++failing) {
     Scene scene;
-    writeConfig(scene, configFor(kDiablo109), kGorvuCfg);
-    ASSERT_TRUE(writeGameFile(scene.file("DIABLO.EXE"), dumpWorld(kDiablo109)));
+    writeConfig(scene, configFor(GameVersion::kDiablo109), kGorvuCfg);
+    ASSERT_TRUE(writeGameFile(scene.file("DIABLO.EXE"),
+                              dumpWorld(GameVersion::kDiablo109)));
     // A folder in the report's place cannot be created as a file, whoever
     // runs the test; a later report must stay as it was.
     fs::create_directory(scene.run / kReportNames[failing]);
@@ -164,12 +167,13 @@ TEST_F(GorvuTest, EachReportThatCannotBeCreatedStopsTheRun) {
 
 #ifdef __linux__
 TEST_F(GorvuTest, AFullDiskIsAFailure) {
-  writeWorld(kDiablo109);
+  writeWorld(GameVersion::kDiablo109);
   fs::create_symlink("/dev/full", scene_.run / "uniqitem.txt");
   ProgramResult r = gorvu();
   EXPECT_EQ(1, r.status);
   EXPECT_EQ("Error writing uniqitem.txt", r.output);
-  EXPECT_EQ(expectedReports(kDiablo109).items, report("items.txt"));
+  EXPECT_EQ(expectedReports(GameVersion::kDiablo109).items,
+            report("items.txt"));
   EXPECT_FALSE(fs::exists(scene_.run / "monsters.txt"));
   EXPECT_FALSE(fs::exists(scene_.run / "bosses.txt"));
 }

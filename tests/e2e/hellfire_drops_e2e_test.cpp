@@ -16,7 +16,7 @@ constexpr int B = 0x11;  // both classes
 // types; boss rows 0 to 9 are placed by quests, 10 to 12 drop nothing.
 GameFileRows hellfireWorld() {
   GameFileRows w;
-  w.version = kHellfire101;
+  w.version = GameVersion::kHellfire101;
   // name, qlvl, bow/jewelry, weapon/staff, armor/shield, combo, notCursed
   w.prefixes = {{"Keen", 2, 0, B, 0, 0, 1}, {"Dull", 3, 0, W, 0, 0, 0}};
   w.suffixes = {{"the Deep", 45, 0, W, 0, 0, 1}, {"Stone", 4, 0, B, 0, 0, 1}};

@@ -12,6 +12,16 @@
 #include <unistd.h>
 #endif
 
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
+
+#include "tests/e2e/child_run.h"
+#endif
+
 #include "checker/texts.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/scene.h"
@@ -90,7 +100,8 @@ TEST(PlayerFilesTest, TheLogNeverReplacesTheGameOrTheConfiguration) {
     }
 #endif
     ProgramResult r = scene.zolt("Tidecaller\nexit\n", {"-f:" + c.logPath});
-    EXPECT_EQ(0, r.status) << c.logPath;
+    // The answers go on; the status tells that there is no log.
+    EXPECT_EQ(1, r.status) << c.logPath;
     EXPECT_TRUE(startsWith(r.output, "\nunable to create " + c.logPath +
                                          "\nZOLT - item checker"))
         << c.logPath << "\n" << r.output;
@@ -191,12 +202,12 @@ TEST(PlayerFilesTest, APathWithAZeroByteCannotBeOpened) {
   const std::string path = std::string("game.exe\0junk", 13);
   writeConfig(scene, configFor(path), kBothCfgs);
   ProgramResult z = scene.zolt("exit\n");
-  EXPECT_EQ(0, z.status);
-  EXPECT_NE(std::string::npos,
-            z.output.find("\nExtracting data from " + path + ":\n" +
-                          "\nError extracting data from " + path + "!\n" +
-                          "Line 4 of zolt.cfg names \"game.exe\\x00junk\", "
-                          "which cannot be read.\n"));
+  EXPECT_EQ(1, z.status);
+  EXPECT_TRUE(z.output.ends_with("\nExtracting data from " + path + ":\n" +
+                                 "\nError extracting data from " + path +
+                                 "!\n" +
+                                 "Line 4 of zolt.cfg names \"game.exe\\x00junk\", "
+                                 "which cannot be read.\n"));
   ProgramResult g = scene.gorvu();
   EXPECT_EQ(1, g.status);
   EXPECT_EQ("Error accessing Diablo.exe!\n"
@@ -242,6 +253,48 @@ TEST(PlayerFilesTest, ThePromptShowsWhileHalfALineWaits) {
   EXPECT_EQ(mid.size(), mid.find(kPrompt, answer) + kPrompt.size()) << mid;
   EXPECT_EQ(2, countOf(out, kTidecaller));
   EXPECT_NE(std::string::npos, out.find("\nThank-you for using ZOLT!\n"));
+}
+
+// A game file whose open waits for a writer (a FIFO, as a slow share
+// would): what zolt printed is shown while it waits; once open, the file
+// goes on to the table check, which finds no tables in it.
+TEST(PlayerFilesTest, TheExtractionShowsWhileTheGameFileBlocks) {
+  Scene scene;
+  putCheckerWorld(scene);
+  fs::remove(scene.run / "game.exe");
+  ASSERT_EQ(0, mkfifo(scene.file("game.exe").c_str(), 0600));
+  ChildRun run;
+  run.command = {ZOLT_PROGRAM};
+  run.workDir = scene.run;
+  run.inputPieces = {"exit\n"};
+  run.outputPath = "../out";
+  std::atomic<bool> ended{false};
+  ChildResult r;
+  std::thread zolt([&] {
+    r = runChild(run);
+    ended = true;
+  });
+  const std::string out = (scene.dir.path / "out").string();
+  EXPECT_TRUE(waitForFileBytes(out, std::string(kBannerText) +
+                                        "Configured for Diablo v1.09 (and "
+                                        "mods)\n\nExtracting data from "
+                                        "game.exe:\n"));
+  // Each open of the FIFO (the table check opens it again) meets a writer
+  // that closes at once: an empty file.
+  while (!ended) {
+    const int writer =
+        open(scene.file("game.exe").c_str(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0) close(writer);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  zolt.join();
+  EXPECT_EQ(0, r.status);
+  const std::string output = readFileBytes(out);
+  EXPECT_NE(std::string::npos,
+            output.find("\nThe tables in game.exe do not look like those of "
+                        "Diablo v1.09"))
+      << output;
+  EXPECT_TRUE(output.ends_with(kPrompt + "\nThank-you for using ZOLT!\n"));
 }
 
 TEST(PlayerFilesTest, AFailedStandardOutputIsAFailure) {

@@ -50,24 +50,24 @@ TEST(ReleaseCheckE2eTest, TablesOfAnotherReleaseOrOfNoGame) {
     GameVersion configured;
     std::string zolt, gorvu;  // the lines each prints
   } cases[] = {
-      {"v1.09 read as v1.07", buildGameFile(checkerWorld(kDiablo109)),
-       kDiablo107,
+      {"v1.09 read as v1.07", buildGameFile(checkerWorld(GameVersion::kDiablo109)),
+       GameVersion::kDiablo107,
        warning("zolt.cfg", "Diablo v1.07", 0, 155, "Diablo v1.09", "1.09"),
        warning("Gorvu.cfg", "Diablo v1.07", 0, 156, "Diablo v1.09", "1.09")},
       // Four names of the Hellfire file happen to lie where v1.09 looks.
-      {"Hellfire read as v1.09", buildGameFile(checkerWorld(kHellfire101)),
-       kDiablo109,
+      {"Hellfire read as v1.09", buildGameFile(checkerWorld(GameVersion::kHellfire101)),
+       GameVersion::kDiablo109,
        warning("zolt.cfg", "Diablo v1.09", 4, 155, "Diablo Hellfire 1.01",
                "1.01"),
        warning("Gorvu.cfg", "Diablo v1.09", 4, 156, "Diablo Hellfire 1.01",
                "1.01")},
-      {"v1.07 read as Hellfire", buildGameFile(checkerWorld(kDiablo107)),
-       kHellfire101,
+      {"v1.07 read as Hellfire", buildGameFile(checkerWorld(GameVersion::kDiablo107)),
+       GameVersion::kHellfire101,
        warning("zolt.cfg", "Diablo Hellfire 1.01", 0, 166, "Diablo v1.07",
                "1.07"),
        warning("Gorvu.cfg", "Diablo Hellfire 1.01", 0, 166, "Diablo v1.07",
                "1.07")},
-      {"no game", noGame, kDiablo109,
+      {"no game", noGame, GameVersion::kDiablo109,
        warning("zolt.cfg", "Diablo v1.09", 0, 155),
        warning("Gorvu.cfg", "Diablo v1.09", 0, 156)},
   };

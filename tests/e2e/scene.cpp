@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "checker/texts.h"
+#include "gamedata/release.h"
 
 namespace fs = std::filesystem;
 
@@ -36,14 +37,12 @@ ProgramResult Scene::gorvu(const std::vector<std::string>& args) const {
 }
 
 std::string versionText(GameVersion version) {
-  switch (version) {
-    case GameVersion::kHellfire101: return "1.01";
-    case GameVersion::kDiablo107: return "1.07";
-    case GameVersion::kDiablo109: return "1.09";
-    case GameVersion::kUnknownVersion: break;
+  const Release* release = releaseOf(version);
+  if (release == nullptr) {
+    ADD_FAILURE() << "no release of version " << static_cast<int>(version);
+    return "";
   }
-  ADD_FAILURE() << "no line 2 for version " << static_cast<int>(version);
-  return "";
+  return std::string(release->versionLine);
 }
 
 void PrintTo(GameVersion version, std::ostream* out) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "checker/texts.h"
+#include "gamedata/release.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/scene.h"
 
@@ -88,7 +89,7 @@ TEST(StartMessagesTest, LineFourIsNamedWhenTheGameCannotBeRead) {
     writeConfig(scene, {.path = c.path}, kBothCfgs);
     // zolt: checked up to its line only; what follows is the prompt loop's.
     ProgramResult z = scene.zolt("exit\n");
-    const std::string zoltStart = kBanner + std::string(kVersionLineDiablo109) +
+    const std::string zoltStart = kBanner + bannerLineOf(*releaseOf(GameVersion::kDiablo109)) +
                                   "\nExtracting data from " + c.path + ":\n" +
                                   "\nError extracting data from " + c.path +
                                   "!\n" + "Line 4 of zolt.cfg names \"" +
@@ -132,7 +133,7 @@ TEST(StartMessagesTest, ZoltNotesArgumentsItDoesNotUse) {
       {{"-f:a.txt", "b", "c"}, many, nullptr},
   };
   const std::string answered =
-      kBanner + std::string(kVersionLineDiablo109) +
+      kBanner + bannerLineOf(*releaseOf(GameVersion::kDiablo109)) +
       "\nExtracting data from game.exe:\n" + extractionProgress() +
       std::string(kTablesBuiltText) + kPrompt + kFarewell;
   for (const auto& c : cases) {

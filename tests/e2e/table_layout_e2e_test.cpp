@@ -52,7 +52,7 @@ struct LayoutScene {
 }  // namespace
 
 TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
-  LayoutScene r(kHellfire101);
+  LayoutScene r(GameVersion::kHellfire101);
   ProgramResult z = r.scene.zolt(
       "Farthest Ring of the Last Row\nFinal Blade of the Last Row\n"
       "Last Relic\nRod of Final Bolt\nexit\n");
@@ -96,7 +96,7 @@ TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
 }
 
 TEST(TableLayoutE2eTest, V109ReadsItsLastStaffSpell) {
-  LayoutScene r(kDiablo109);
+  LayoutScene r(GameVersion::kDiablo109);
   ProgramResult z = r.scene.zolt("Rod of Final Bolt\nexit\n");
   EXPECT_EQ(0, z.status);
   EXPECT_NE(std::string::npos,

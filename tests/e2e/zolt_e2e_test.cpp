@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "checker/texts.h"
+#include "gamedata/release.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/scene.h"
 
@@ -15,14 +16,14 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kBanner{kBannerText};
-const std::string kV109{kVersionLineDiablo109};
+const std::string kV109 = bannerLineOf(*releaseOf(GameVersion::kDiablo109));
 const std::string kPrompt{kPromptText};
 const std::string kFarewell{kFarewellText};
 const std::string kNoBase{kNoBaseItemMessage};
 const std::string kNoAffix{kNoAffixMessage};
 
 std::string loading(const std::string& path,
-                    GameVersion version = kDiablo109) {
+                    GameVersion version = GameVersion::kDiablo109) {
   return "\nExtracting data from " + path + ":\n" +
          extractionProgress(version) +
          "\nData tables built successfully!\n";
@@ -106,11 +107,15 @@ TEST_P(ZoltReleaseTest, AnswersAValidItem) {
 INSTANTIATE_TEST_SUITE_P(
     AllReleases, ZoltReleaseTest,
     ::testing::Values(
-        ReleaseCase{kDiablo109, kVersionLineDiablo109, kHawkLocation},
-        ReleaseCase{kDiablo107, kVersionLineDiablo107,
+        ReleaseCase{GameVersion::kDiablo109,
+                    "Configured for Diablo v1.09 (and mods)\n", kHawkLocation},
+        ReleaseCase{GameVersion::kDiablo107,
+                    "Configured for Diablo v1.07 (and mods)\n",
                     "\nLocation information only available for v1.09 and "
                     "Hellfire 1.01\n"},
-        ReleaseCase{kHellfire101, kVersionLineHellfire101, kHawkLocation}));
+        ReleaseCase{GameVersion::kHellfire101,
+                    "Configured for Diablo Hellfire 1.01 (and mods)\n",
+                    kHawkLocation}));
 
 TEST_F(ZoltTest, StartupFailures) {
   fs::remove(scene_.run / "zolt.cfg");
@@ -166,6 +171,7 @@ TEST_F(ZoltTest, LogOptionForms) {
       {{"-F:log.txt"}, "", "log.txt"},
       {{"-f:"}, "\nunable to create \n", ""},
       {{"-f:no/such/folder.txt"}, "\nunable to create no/such/folder.txt\n", ""},
+      {{"-f:."}, "\nunable to create .\n", ""},
       {{"-fx"}, "", ""},
       {{"/f"}, "", ""},
       {{"-f", "two.txt"}, "", ""},
@@ -176,7 +182,9 @@ TEST_F(ZoltTest, LogOptionForms) {
     writeConfig(scene, config("1.09", "game.exe"));
     ProgramResult r = scene.zolt("Keen Reed Flail of the Hawk", c.args);
     const std::string label = c.args[0];
-    EXPECT_EQ(0, r.status) << label;
+    // A log that could not be created ends the run with status 1, after
+    // the same answers.
+    EXPECT_EQ(c.message.empty() ? 0 : 1, r.status) << label;
     EXPECT_EQ(c.message + start() + kPrompt + kHawkResults + kHawkInfo +
                   kHawkLocation + kPrompt + kFarewell,
               r.output)
@@ -213,16 +221,15 @@ TEST_F(ZoltTest, EndOfInputEndsLikeExit) {
   EXPECT_EQ(withCrLf(kDeepResults + kDeepInfo), scene_.read("iteminfo.txt"));
 }
 
-TEST_F(ZoltTest, FailedOpenStillPrompts) {
+TEST_F(ZoltTest, AGameFileThatCannotBeOpenedEndsTheRun) {
   writeConfig(scene_, config("1.09", "missing.exe"));
   ProgramResult r = zolt("Flail\n\nexit\n");
-  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(1, r.status);
   EXPECT_EQ(kBanner + kV109 +
                 "\nExtracting data from missing.exe:\n"
                 "\nError extracting data from missing.exe!\n"
                 "Line 4 of zolt.cfg names \"missing.exe\", which cannot be "
-                "read.\n" +
-                kPrompt + kNoBase + kPrompt + kNoBase + kPrompt + kFarewell,
+                "read.\n",
             r.output);
 }
 

@@ -98,10 +98,10 @@ int main(int argc, char** argv) {
   const std::string aaa = std::string(48, 'a') + "b";
   for (ItemRecord& item : hostile.items) item.name = item.shortName = aaa;
   for (UniqueItemRecord& unique : hostile.uniqueItems) unique.name = aaa;
-  if (!write(dir + "/v109.exe", world, kDiablo109) ||
-      !write(dir + "/v107.exe", world, kDiablo107) ||
-      !write(dir + "/hellfire.exe", world, kHellfire101) ||
-      !write(dir + "/hostile.exe", hostile, kDiablo109)) {
+  if (!write(dir + "/v109.exe", world, GameVersion::kDiablo109) ||
+      !write(dir + "/v107.exe", world, GameVersion::kDiablo107) ||
+      !write(dir + "/hellfire.exe", world, GameVersion::kHellfire101) ||
+      !write(dir + "/hostile.exe", hostile, GameVersion::kDiablo109)) {
     return 1;
   }
   std::FILE* out = std::fopen((dir + "/names.txt").c_str(), "wb");

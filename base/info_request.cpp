@@ -1,6 +1,6 @@
 // info_request.cpp: only exact spellings count; any other argument keeps
 // the program's normal run.
-#include "gamedata/info_request.h"
+#include "base/info_request.h"
 
 InfoRequest infoRequestOf(const std::vector<std::string>& args) {
   if (args.size() != 1) return InfoRequest::kNone;

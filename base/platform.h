@@ -60,16 +60,39 @@ bool isStandardStreamFile(StandardStream stream, const std::string& path);
 // in between: what a write has given the system is in the file.
 struct OutputFile {
   std::intptr_t handle = -1;  // a descriptor, or a Windows HANDLE; -1: none
+  bool atEnd = false;         // on Windows: each write goes at the end
 };
 
 // Opens `path` for writing, creating it when it does not exist and keeping
 // what it holds; writes start at its beginning. Returns false on failure.
 bool openOutputFile(OutputFile& file, const std::string& path);
 
+// What a try for a file's lock gave.
+enum class FileLock {
+  kTaken,          // the file is this process's until it is closed
+  kHeldElsewhere,  // another process holds it: the file is not this run's
+  kNone,           // not a regular file, or the system cannot lock it
+};
+
+// Tries once, without waiting, for an exclusive lock on the open file, held
+// until it is closed: flock on POSIX; on Windows LockFileEx on one byte at
+// offset 2^62, far beyond any data, so that other programs can still read
+// the file. Only a regular file is locked.
+FileLock lockOutputFile(OutputFile& file);
+
+// Makes every later write go at the end of the file, wherever that is by
+// then: O_APPEND on POSIX; on Windows each write at offset
+// 0xFFFFFFFF:0xFFFFFFFF. Returns false when that fails.
+bool writeAtEndOfOutputFile(OutputFile& file);
+
 // Writes the `size` bytes at `data`: one system call, where the system
 // takes them whole, else as many as it takes. Returns false when a write
-// fails; some of the bytes may have been written then.
-bool writeOutputFile(OutputFile& file, const char* data, std::size_t size);
+// fails; `*written` tells how many of the bytes were written all the same.
+bool writeOutputFile(OutputFile& file, const char* data, std::size_t size,
+                     std::size_t* written);
+
+// The size in bytes of the open file; -1 when it cannot be found.
+int64_t sizeOfOutputFile(const OutputFile& file);
 
 // Cuts the file to its first `size` bytes and places the next write there.
 // Returns false when that fails, as it does for a device.

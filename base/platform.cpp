@@ -1,5 +1,5 @@
 // platform.cpp: the Windows and the POSIX forms of the calls in platform.h.
-#include "gamedata/platform.h"
+#include "base/platform.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -110,17 +110,50 @@ bool openOutputFile(OutputFile& file, const std::string& path) {
   return true;
 }
 
-bool writeOutputFile(OutputFile& file, const char* data, std::size_t size) {
+FileLock lockOutputFile(OutputFile& file) {
+  if (GetFileType(handleOf(file)) != FILE_TYPE_DISK) return FileLock::kNone;
+  OVERLAPPED at{};
+  at.OffsetHigh = 0x40000000;  // byte 2^62
+  if (LockFileEx(handleOf(file),
+                 LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                 &at)) {
+    return FileLock::kTaken;
+  }
+  return GetLastError() == ERROR_LOCK_VIOLATION ? FileLock::kHeldElsewhere
+                                                : FileLock::kNone;
+}
+
+bool writeAtEndOfOutputFile(OutputFile& file) {
+  file.atEnd = true;
+  return true;
+}
+
+bool writeOutputFile(OutputFile& file, const char* data, std::size_t size,
+                     std::size_t* written) {
+  *written = 0;
   while (size > 0) {
     const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
     DWORD wrote = 0;
-    if (!WriteFile(handleOf(file), data, want, &wrote, nullptr) || wrote == 0) {
+    // Offset 0xFFFFFFFF:0xFFFFFFFF is Windows's "at the end of the file".
+    OVERLAPPED atEnd{};
+    atEnd.Offset = 0xFFFFFFFF;
+    atEnd.OffsetHigh = 0xFFFFFFFF;
+    if (!WriteFile(handleOf(file), data, want, &wrote,
+                   file.atEnd ? &atEnd : nullptr) ||
+        wrote == 0) {
       return false;
     }
     data += wrote;
     size -= wrote;
+    *written += wrote;
   }
   return true;
+}
+
+int64_t sizeOfOutputFile(const OutputFile& file) {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(handleOf(file), &size)) return -1;
+  return size.QuadPart;
 }
 
 bool cutOutputFile(OutputFile& file, std::uint64_t size) {
@@ -133,7 +166,7 @@ bool cutOutputFile(OutputFile& file, std::uint64_t size) {
 bool closeOutputFile(OutputFile& file) {
   if (file.handle == -1) return true;
   const bool ok = CloseHandle(handleOf(file)) != 0;
-  file.handle = -1;
+  file = OutputFile{};
   return ok;
 }
 
@@ -154,6 +187,7 @@ std::size_t readFileAt(std::FILE* file, int64_t offset, unsigned char* buffer,
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -244,15 +278,44 @@ bool openOutputFile(OutputFile& file, const std::string& path) {
   return true;
 }
 
-bool writeOutputFile(OutputFile& file, const char* data, std::size_t size) {
+FileLock lockOutputFile(OutputFile& file) {
+  struct stat status {};
+  if (fstat(descriptorOf(file), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return FileLock::kNone;
+  }
+  for (;;) {
+    if (flock(descriptorOf(file), LOCK_EX | LOCK_NB) == 0) {
+      return FileLock::kTaken;
+    }
+    if (errno == EINTR) continue;
+    return errno == EWOULDBLOCK ? FileLock::kHeldElsewhere : FileLock::kNone;
+  }
+}
+
+bool writeAtEndOfOutputFile(OutputFile& file) {
+  const int flags = fcntl(descriptorOf(file), F_GETFL);
+  return flags != -1 &&
+         fcntl(descriptorOf(file), F_SETFL, flags | O_APPEND) != -1;
+}
+
+bool writeOutputFile(OutputFile& file, const char* data, std::size_t size,
+                     std::size_t* written) {
+  *written = 0;
   while (size > 0) {
     const ssize_t wrote = write(descriptorOf(file), data, size);
     if (wrote < 0 && errno == EINTR) continue;
     if (wrote <= 0) return false;
     data += wrote;
     size -= static_cast<std::size_t>(wrote);
+    *written += static_cast<std::size_t>(wrote);
   }
   return true;
+}
+
+int64_t sizeOfOutputFile(const OutputFile& file) {
+  struct stat status {};
+  if (fstat(descriptorOf(file), &status) != 0) return -1;
+  return status.st_size;
 }
 
 bool cutOutputFile(OutputFile& file, std::uint64_t size) {
@@ -264,7 +327,7 @@ bool cutOutputFile(OutputFile& file, std::uint64_t size) {
 bool closeOutputFile(OutputFile& file) {
   if (file.handle == -1) return true;
   const bool ok = close(descriptorOf(file)) == 0 || errno == EINTR;
-  file.handle = -1;
+  file = OutputFile{};
   return ok;
 }
 

@@ -1,11 +1,11 @@
 // text_file.cpp: line feeds reach the disk as CR LF, written explicitly so
 // that the bytes are the same on every platform.
-#include "gamedata/text_file.h"
+#include "base/text_file.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "gamedata/platform.h"
+#include "base/platform.h"
 
 void printText(std::FILE* out, std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), out);

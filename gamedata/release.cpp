@@ -1,6 +1,9 @@
-// version_profile.cpp: the three releases' table offsets and row counts, as
-// constants.
-#include "gamedata/version_profile.h"
+// release.cpp: the three releases: their names, their table offsets and
+// row counts, and the constants of their code that the checker models.
+#include "gamedata/release.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -116,13 +119,70 @@ constexpr VersionProfile kDiablo109Profile = withDiabloRows({
     .affixRoll = kAffixRoll,
 });
 
+// In the order in which the table check tries the releases.
+constexpr std::array<Release, 3> kReleaseTable = {{
+    {GameVersion::kDiablo109, "1.09", "1.09", "Diablo v1.09", "v1.09",
+     kDiablo109Profile},
+    {GameVersion::kDiablo107, "1.07", "1.07", "Diablo v1.07", "v1.07",
+     kDiablo107Profile},
+    {GameVersion::kHellfire101, "1.01", "1.01 (Hellfire 1.01)",
+     "Diablo Hellfire 1.01", "Hellfire 1.01", kHellfire101Profile},
+}};
+
 }  // namespace
 
-VersionProfile selectVersionProfile(GameVersion version) {
-  switch (version) {
-    case kHellfire101: return kHellfire101Profile;
-    case kDiablo107: return kDiablo107Profile;
-    case kDiablo109: return kDiablo109Profile;
-    default: return VersionProfile{};
+std::span<const Release> releases() { return kReleaseTable; }
+
+const Release* releaseOf(GameVersion version) {
+  for (const Release& release : kReleaseTable) {
+    if (release.version == version) return &release;
   }
+  return nullptr;
+}
+
+const Release* releaseOfVersionLine(std::string_view line) {
+  for (const Release& release : kReleaseTable) {
+    if (line.substr(0, release.versionLine.size()) == release.versionLine) {
+      return &release;
+    }
+  }
+  return nullptr;
+}
+
+VersionProfile selectVersionProfile(GameVersion version) {
+  const Release* release = releaseOf(version);
+  return release != nullptr ? release->profile : VersionProfile{};
+}
+
+std::string bannerLineOf(const Release& release) {
+  return "Configured for " + std::string(release.gameName) + " (and mods)\n";
+}
+
+std::string_view locationsUnavailableText() {
+  static const std::string text = [] {
+    std::string names;
+    for (const Release& release : kReleaseTable) {
+      if (!release.profile.showsDropLocations) continue;
+      if (!names.empty()) names += " and ";
+      names += release.locationName;
+    }
+    return "\nLocation information only available for " + names + "\n";
+  }();
+  return text;
+}
+
+std::string versionChoicesText() {
+  // By their line 2: 1.01, 1.07, 1.09.
+  std::array<const Release*, kReleaseTable.size()> byLine;
+  for (std::size_t i = 0; i < byLine.size(); ++i) byLine[i] = &kReleaseTable[i];
+  std::sort(byLine.begin(), byLine.end(),
+            [](const Release* a, const Release* b) {
+              return a->versionLine < b->versionLine;
+            });
+  std::string text;
+  for (std::size_t i = 0; i < byLine.size(); ++i) {
+    if (i > 0) text += i + 1 == byLine.size() ? " or " : ", ";
+    text += byLine[i]->versionChoice;
+  }
+  return text;
 }
