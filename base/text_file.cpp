@@ -29,15 +29,15 @@ std::FILE* createTextFile(const std::string& path, const SparedFiles& spared) {
   return std::fopen(path.c_str(), "wb");
 }
 
-void appendCrLfText(std::string& out, std::string_view text) {
+void appendCrLfText(std::string_view text, std::string* out) {
   std::size_t from = 0;
   for (std::size_t feed = text.find('\n'); feed != std::string_view::npos;
        feed = text.find('\n', from)) {
-    out.append(text, from, feed - from);
-    out += "\r\n";
+    out->append(text, from, feed - from);
+    *out += "\r\n";
     from = feed + 1;
   }
-  out.append(text, from);
+  out->append(text, from);
 }
 
 bool writeCrLfText(std::FILE* file, std::string_view text) {

@@ -28,7 +28,7 @@ std::FILE* createTextFile(const std::string& path,
                           const SparedFiles& spared = {});
 
 // Appends `text` to `out`, every line feed as carriage return plus line feed.
-void appendCrLfText(std::string& out, std::string_view text);
+void appendCrLfText(std::string_view text, std::string* out);
 
 // Writes `text` to `file`, every line feed as carriage return plus line feed.
 // Returns false when a write fails.

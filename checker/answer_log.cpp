@@ -77,10 +77,10 @@ void emptyAnswerLog(AnswerLog& log) {
   writeAtEndOfOutputFile(log.file);
 }
 
-void writeAnswer(AnswerLog& log, std::string_view answer, std::string& screen) {
+void writeAnswer(AnswerLog& log, std::string_view answer, std::string* screen) {
   if (!log.enabled) return;
   log.block.clear();
-  appendCrLfText(log.block, answer);
+  appendCrLfText(answer, &log.block);
   std::size_t written = 0;
   if (writeOutputFile(log.file, log.block.data(), log.block.size(), &written)) {
     return;
@@ -93,14 +93,14 @@ void writeAnswer(AnswerLog& log, std::string_view answer, std::string& screen) {
     cutOutputFile(log.file,
                   static_cast<std::uint64_t>(size > part ? size - part : 0));
   }
-  stopAfterLostWrite(log, screen);
+  stopAfterLostWrite(log, *screen);
 }
 
-void closeAnswerLog(AnswerLog& log, std::string& screen) {
+void closeAnswerLog(AnswerLog& log, std::string* screen) {
   if (!log.enabled) return;
   if (closeOutputFile(log.file)) {
     log.enabled = false;
   } else {
-    stopAfterLostWrite(log, screen);
+    stopAfterLostWrite(log, *screen);
   }
 }

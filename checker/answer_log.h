@@ -49,11 +49,11 @@ void emptyAnswerLog(AnswerLog& log);
 // written (where the file allows it; the file never grows), appends
 // "\nunable to write <path>\n" to `screen`, closes the log and sets
 // lostWrite. Does nothing when logging is off.
-void writeAnswer(AnswerLog& log, std::string_view answer, std::string& screen);
+void writeAnswer(AnswerLog& log, std::string_view answer, std::string* screen);
 
 // Closes the log file, if one is open. A failure to close it counts as a
 // lost write and is appended to `screen` as above.
-void closeAnswerLog(AnswerLog& log, std::string& screen);
+void closeAnswerLog(AnswerLog& log, std::string* screen);
 
 // True when the log failed the run: it could not be created, or lost a
 // write.

@@ -153,7 +153,7 @@ void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
       logText += report.locationInfo;
     }
   }
-  writeAnswer(run->log, logText, screenText);
+  writeAnswer(run->log, logText, &screenText);
 }
 
 int runPromptLoop(LineSource& source, std::FILE* out, CheckerRun* runOut) {
@@ -184,7 +184,7 @@ int runPromptLoop(LineSource& source, std::FILE* out, CheckerRun* runOut) {
       screen = kLineTooLongMessage;
     }
   }
-  closeAnswerLog(run.log, screen);
+  closeAnswerLog(run.log, &screen);
   if (source.failed) {
     // Input that could not be read: no farewell, as the user did not end.
     printText(out, screen);

@@ -42,13 +42,13 @@ bool startChecker(const std::vector<std::string>& args, std::FILE* out,
   if (release == nullptr) {
     printText(out, kUnknownVersionText);
     printText(out, versionLineHint(run.config));
-    closeAnswerLog(run.log, nothingLost);
+    closeAnswerLog(run.log, &nothingLost);
     return false;
   }
   printText(out, bannerLineOf(*release));
   run.profile = release->profile;
   if (!loadGameTables(out, &run)) {
-    closeAnswerLog(run.log, nothingLost);
+    closeAnswerLog(run.log, &nothingLost);
     return false;
   }
   emptyAnswerLog(run.log);

@@ -27,9 +27,9 @@ constexpr int kMaxSuggestedWords = 10;
 // The most distance cells (one cell: one pair of a name's byte and a typed
 // byte compared) that the search for one line may fill. A line that needs
 // more gets no suggestion. Only tables made to be costly come near it: the
-// sample world's mistyped names fill at most about 2,000. A cell costs
-// about 25 instructions, so a line's search stays under 5 million on any
-// tables.
+// sample world's mistyped names fill at most about 2,000. With the rest of
+// the search a cell costs about 30 instructions, so that a line's search
+// stays under about 4 million instructions on any tables.
 constexpr std::int64_t kSuggestCellBudget = 100000;
 
 // Counts of the bytes of a name or part, folded into 32 buckets (byte & 31:

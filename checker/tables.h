@@ -5,7 +5,8 @@
 // the case of ASCII letters, and every name an answer shows has been matched
 // first. The indexes built from the tables are checker_index.h's.
 //
-// Throughout the checker, a function's outputs come last, as pointers.
+// Throughout the code, a function's outputs come last, as pointers; only
+// the handle that it works on (a reader, a file, a log) comes first.
 #pragma once
 
 #include <cstdint>

@@ -61,13 +61,13 @@ TEST(ExeReaderTest, NamesEndAtZeroLineFeedFortyNineCharactersOrFileEnd) {
   std::string bytes(32, '\0');
   const int64_t delta = 0x402200;
   auto addName = [&](int64_t field, const std::string& text) {
-    putUint32(bytes, field, static_cast<uint32_t>(bytes.size() + delta));
+    putUint32(field, static_cast<uint32_t>(bytes.size() + delta), &bytes);
     bytes += text;
   };
   addName(0, std::string("Reed Flail\0junk", 15));
   addName(4, "Two\nLines" + std::string(1, '\0'));
   addName(8, std::string(60, 'x') + '\0');
-  putUint32(bytes, 12, 0);  // a null pointer
+  putUint32(12, 0, &bytes);  // a null pointer
   std::string tail = "Cut by the end";
   addName(16, tail);  // the last bytes of the file, no zero byte
   ReaderOnBytes f(bytes, delta);
@@ -81,8 +81,8 @@ TEST(ExeReaderTest, NamesEndAtZeroLineFeedFortyNineCharactersOrFileEnd) {
 
 TEST(ExeReaderTest, PointerBeyondTheEndGivesTheEmptyName) {
   std::string bytes(8, '\0');
-  putUint32(bytes, 0, 0x402200 + 8);        // exactly at the end
-  putUint32(bytes, 4, 0xFFFFFFFFu);         // far beyond
+  putUint32(0, 0x402200 + 8, &bytes);        // exactly at the end
+  putUint32(4, 0xFFFFFFFFu, &bytes);         // far beyond
   ReaderOnBytes f(bytes, 0x402200);
   EXPECT_EQ("", readNameAt(f.reader, 0));
   EXPECT_EQ("", readNameAt(f.reader, 4));

@@ -159,97 +159,97 @@ int readAvailability(GameExeReader& reader, const TableLayout& layout,
   return readByteAt(reader, availabilityEntry(layout, monsterType));
 }
 
-void putByte(std::string& bytes, int64_t offset, int value) {
+void putByte(int64_t offset, int value, std::string* bytes) {
   if (offset < 0) return;
   auto at = static_cast<std::size_t>(offset);
-  if (bytes.size() <= at) bytes.resize(at + 1, '\0');
-  bytes[at] = static_cast<char>(value & 0xFF);
+  if (bytes->size() <= at) bytes->resize(at + 1, '\0');
+  (*bytes)[at] = static_cast<char>(value & 0xFF);
 }
 
-void putUint32(std::string& bytes, int64_t offset, uint32_t value) {
+void putUint32(int64_t offset, uint32_t value, std::string* bytes) {
   for (int i = 0; i < 4; ++i) {
-    putByte(bytes, offset + i, static_cast<int>((value >> (8 * i)) & 0xFF));
+    putByte(offset + i, static_cast<int>((value >> (8 * i)) & 0xFF), bytes);
   }
 }
 
-void putInt32(std::string& bytes, int64_t offset, int32_t value) {
-  putUint32(bytes, offset, static_cast<uint32_t>(value));
+void putInt32(int64_t offset, int32_t value, std::string* bytes) {
+  putUint32(offset, static_cast<uint32_t>(value), bytes);
 }
 
-void storeAffixRecord(std::string& bytes, const TableSpan& table, int row,
-                      const AffixRecord& record, uint32_t namePointer) {
+void storeAffixRecord(const TableSpan& table, int row,
+                      const AffixRecord& record, uint32_t namePointer, std::string* bytes) {
   const int64_t r = table.recordAt(row);
-  putUint32(bytes, r + affix::kNamePointer, namePointer);
-  putByte(bytes, r + affix::kQlvl, record.qlvl);
-  putByte(bytes, r + affix::kOccursBowJewelry, record.occursBowJewelry);
-  putByte(bytes, r + affix::kOccursWeaponStaff, record.occursWeaponStaff);
-  putByte(bytes, r + affix::kOccursArmorShield, record.occursArmorShield);
-  putByte(bytes, r + affix::kComboGroup, record.comboGroup);
-  putByte(bytes, r + affix::kNotCursed, record.notCursed);
-  putInt32(bytes, r + affix::kPower, record.power);
-  putInt32(bytes, r + affix::kParam1, record.param1);
-  putInt32(bytes, r + affix::kParam2, record.param2);
-  putInt32(bytes, r + affix::kMinValue, record.minValue);
-  putInt32(bytes, r + affix::kMaxValue, record.maxValue);
-  putInt32(bytes, r + affix::kMultiplier, record.multiplier);
+  putUint32(r + affix::kNamePointer, namePointer, bytes);
+  putByte(r + affix::kQlvl, record.qlvl, bytes);
+  putByte(r + affix::kOccursBowJewelry, record.occursBowJewelry, bytes);
+  putByte(r + affix::kOccursWeaponStaff, record.occursWeaponStaff, bytes);
+  putByte(r + affix::kOccursArmorShield, record.occursArmorShield, bytes);
+  putByte(r + affix::kComboGroup, record.comboGroup, bytes);
+  putByte(r + affix::kNotCursed, record.notCursed, bytes);
+  putInt32(r + affix::kPower, record.power, bytes);
+  putInt32(r + affix::kParam1, record.param1, bytes);
+  putInt32(r + affix::kParam2, record.param2, bytes);
+  putInt32(r + affix::kMinValue, record.minValue, bytes);
+  putInt32(r + affix::kMaxValue, record.maxValue, bytes);
+  putInt32(r + affix::kMultiplier, record.multiplier, bytes);
 }
 
-void storeItemRecord(std::string& bytes, const TableSpan& table, int row,
+void storeItemRecord(const TableSpan& table, int row,
                      const ItemRecord& record, uint32_t namePointer,
-                     uint32_t shortNamePointer) {
+                     uint32_t shortNamePointer, std::string* bytes) {
   const int64_t r = table.recordAt(row);
-  putByte(bytes, r + item::kFindable, record.findable);
-  putByte(bytes, r + item::kItemType, record.itemType);
-  putUint32(bytes, r + item::kNamePointer, namePointer);
-  putUint32(bytes, r + item::kShortNamePointer, shortNamePointer);
-  putByte(bytes, r + item::kQlvl, record.qlvl);
-  putByte(bytes, r + item::kItemId, record.itemId);
-  putInt32(bytes, r + item::kCost, record.cost);
+  putByte(r + item::kFindable, record.findable, bytes);
+  putByte(r + item::kItemType, record.itemType, bytes);
+  putUint32(r + item::kNamePointer, namePointer, bytes);
+  putUint32(r + item::kShortNamePointer, shortNamePointer, bytes);
+  putByte(r + item::kQlvl, record.qlvl, bytes);
+  putByte(r + item::kItemId, record.itemId, bytes);
+  putInt32(r + item::kCost, record.cost, bytes);
 }
 
-void storeUniqueItemRecord(std::string& bytes, const TableLayout& layout,
+void storeUniqueItemRecord(const TableLayout& layout,
                            int row, const UniqueItemRecord& record,
-                           uint32_t namePointer) {
+                           uint32_t namePointer, std::string* bytes) {
   const int64_t r = layout.uniqueItems.recordAt(row);
-  putUint32(bytes, r + unique_item::kNamePointer, namePointer);
-  putByte(bytes, r + unique_item::kQlvl, record.qlvl);
-  putByte(bytes, r + unique_item::kItemId, record.itemId);
+  putUint32(r + unique_item::kNamePointer, namePointer, bytes);
+  putByte(r + unique_item::kQlvl, record.qlvl, bytes);
+  putByte(r + unique_item::kItemId, record.itemId, bytes);
 }
 
-void storeMonsterRecord(std::string& bytes, const TableLayout& layout,
+void storeMonsterRecord(const TableLayout& layout,
                         int row, const MonsterRecord& record,
-                        uint32_t namePointer) {
+                        uint32_t namePointer, std::string* bytes) {
   const int64_t r = layout.monsters.recordAt(row);
-  putUint32(bytes, r + monster::kNamePointer, namePointer);
-  putByte(bytes, r + monster::kMinLevel, record.minLevel);
-  putByte(bytes, r + monster::kMlvl, record.mlvl);
-  putByte(bytes, availabilityEntry(layout, row), record.available);
+  putUint32(r + monster::kNamePointer, namePointer, bytes);
+  putByte(r + monster::kMinLevel, record.minLevel, bytes);
+  putByte(r + monster::kMlvl, record.mlvl, bytes);
+  putByte(availabilityEntry(layout, row), record.available, bytes);
   const int maxLevel = record.maxLevel == MonsterRecord::kDefaultMaxLevel
                            ? std::min(record.minLevel + 8, 255)
                            : record.maxLevel;
-  putByte(bytes, r + monster::kMaxLevel, maxLevel);
-  putByte(bytes, r + monster::kTreasure, record.treasure);
-  putByte(bytes, r + monster::kTreasure + 1, record.treasure >> 8);
+  putByte(r + monster::kMaxLevel, maxLevel, bytes);
+  putByte(r + monster::kTreasure, record.treasure, bytes);
+  putByte(r + monster::kTreasure + 1, record.treasure >> 8, bytes);
 }
 
-void storeUniqueMonsterRecord(std::string& bytes, const TableLayout& layout,
+void storeUniqueMonsterRecord(const TableLayout& layout,
                               int row, const UniqueMonsterRecord& record,
-                              uint32_t namePointer) {
+                              uint32_t namePointer, std::string* bytes) {
   const int64_t r = layout.bosses.recordAt(row);
-  putByte(bytes, r + boss::kBaseType, record.baseType);
-  putUint32(bytes, r + boss::kNamePointer, namePointer);
-  putByte(bytes, r + boss::kLevel, record.level);
-  putByte(bytes, r + boss::kMinDamage, record.minDamage);
+  putByte(r + boss::kBaseType, record.baseType, bytes);
+  putUint32(r + boss::kNamePointer, namePointer, bytes);
+  putByte(r + boss::kLevel, record.level, bytes);
+  putByte(r + boss::kMinDamage, record.minDamage, bytes);
 }
 
-void storeSpellRecord(std::string& bytes, const TableLayout& layout, int row,
-                      const SpellRecord& record, uint32_t namePointer) {
+void storeSpellRecord(const TableLayout& layout, int row,
+                      const SpellRecord& record, uint32_t namePointer, std::string* bytes) {
   const int64_t r = layout.spells.recordAt(row);
-  putUint32(bytes, r + spell::kNamePointer, namePointer);
-  putByte(bytes, r + spell::kStaffQlvl, record.staffQlvl);
-  putInt32(bytes, r + spell::kFewestCharges, record.fewestCharges);
-  putInt32(bytes, r + spell::kMostCharges, record.mostCharges);
-  putInt32(bytes, r + spell::kCostPerCharge, record.costPerCharge);
+  putUint32(r + spell::kNamePointer, namePointer, bytes);
+  putByte(r + spell::kStaffQlvl, record.staffQlvl, bytes);
+  putInt32(r + spell::kFewestCharges, record.fewestCharges, bytes);
+  putInt32(r + spell::kMostCharges, record.mostCharges, bytes);
+  putInt32(r + spell::kCostPerCharge, record.costPerCharge, bytes);
 }
 
 ItemClass itemClassOf(int itemType) {

@@ -53,7 +53,7 @@ struct AffixRecord {
 // A base item type.
 struct ItemRecord {
   std::string name;
-  int itemType = 0;  // see itemGroupOf
+  int itemType = 0;  // grouped by itemClassOf
   int qlvl = 0;
   int findable = 1;  // 0 = not findable
   // The shorter name the game shows when the full one is too wide.
@@ -138,29 +138,29 @@ int readAvailability(GameExeReader& reader, const TableLayout& layout,
 // Write the fields of a record into `bytes` (growing it as needed) at row
 // `row` of its table, with the stored pointers of its names as given. For
 // the test file builder.
-void storeAffixRecord(std::string& bytes, const TableSpan& table, int row,
-                      const AffixRecord& record, uint32_t namePointer);
-void storeItemRecord(std::string& bytes, const TableSpan& table, int row,
+void storeAffixRecord(const TableSpan& table, int row,
+                      const AffixRecord& record, uint32_t namePointer, std::string* bytes);
+void storeItemRecord(const TableSpan& table, int row,
                      const ItemRecord& record, uint32_t namePointer,
-                     uint32_t shortNamePointer);
-void storeUniqueItemRecord(std::string& bytes, const TableLayout& layout,
+                     uint32_t shortNamePointer, std::string* bytes);
+void storeUniqueItemRecord(const TableLayout& layout,
                            int row, const UniqueItemRecord& record,
-                           uint32_t namePointer);
-void storeMonsterRecord(std::string& bytes, const TableLayout& layout,
+                           uint32_t namePointer, std::string* bytes);
+void storeMonsterRecord(const TableLayout& layout,
                         int row, const MonsterRecord& record,
-                        uint32_t namePointer);
-void storeUniqueMonsterRecord(std::string& bytes, const TableLayout& layout,
+                        uint32_t namePointer, std::string* bytes);
+void storeUniqueMonsterRecord(const TableLayout& layout,
                               int row, const UniqueMonsterRecord& record,
-                              uint32_t namePointer);
-void storeSpellRecord(std::string& bytes, const TableLayout& layout, int row,
-                      const SpellRecord& record, uint32_t namePointer);
+                              uint32_t namePointer, std::string* bytes);
+void storeSpellRecord(const TableLayout& layout, int row,
+                      const SpellRecord& record, uint32_t namePointer, std::string* bytes);
 
 // Stores one byte at `offset`, growing `bytes` as needed.
-void putByte(std::string& bytes, int64_t offset, int value);
+void putByte(int64_t offset, int value, std::string* bytes);
 // Stores `value` little-endian at `offset`, growing `bytes` as needed.
-void putUint32(std::string& bytes, int64_t offset, uint32_t value);
+void putUint32(int64_t offset, uint32_t value, std::string* bytes);
 // Stores `value` as 4 bytes, little-endian two's complement.
-void putInt32(std::string& bytes, int64_t offset, int32_t value);
+void putInt32(int64_t offset, int32_t value, std::string* bytes);
 
 // The class of a base item: the game's item type byte, grouped.
 enum class ItemClass : int {

@@ -172,17 +172,17 @@ TEST(RecordsGoldenTest, FieldOffsets) {
 TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
   std::string stored(4096, '\0');
   const TableLayout t = handMadeLayout();
-  storeAffixRecord(stored, t.prefixes, 1,
+  storeAffixRecord(t.prefixes, 1,
                    {"", 17, 0x10, 0x01, 0x11, 0x1b, 0, 15, 0x04030201, -2,
                     INT32_MIN, INT32_MAX, -3},
-                   0x402200u + 3000);
-  storeItemRecord(stored, t.dumperItems, 1, {"", 9, 44, 2, "", 57, 140000},
-                  0x402200u + 3100, 0x402200u + 3200);
-  storeUniqueItemRecord(stored, t, 1, {"", 61, 58}, 0x402200u + 3300);
-  storeMonsterRecord(stored, t, 3, {"", 7, 33, 5, 19, 0x8005},
-                     0x402200u + 3400);
-  storeUniqueMonsterRecord(stored, t, 1, {"", 111, 14, 42}, 0x402200u + 3500);
-  storeSpellRecord(stored, t, 1, {"", 255, 40, -80, 300}, 0x402200u + 3600);
+                   0x402200u + 3000, &stored);
+  storeItemRecord(t.dumperItems, 1, {"", 9, 44, 2, "", 57, 140000},
+                  0x402200u + 3100, 0x402200u + 3200, &stored);
+  storeUniqueItemRecord(t, 1, {"", 61, 58}, 0x402200u + 3300, &stored);
+  storeMonsterRecord(t, 3, {"", 7, 33, 5, 19, 0x8005},
+                     0x402200u + 3400, &stored);
+  storeUniqueMonsterRecord(t, 1, {"", 111, 14, 42}, 0x402200u + 3500, &stored);
+  storeSpellRecord(t, 1, {"", 255, 40, -80, 300}, 0x402200u + 3600, &stored);
 
   HandMadeFile f;
   f.bytes4(104, 15, 0, 0, 0);
@@ -230,8 +230,8 @@ TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
 TEST(RecordsGoldenTest, StoredDefaultMaxLevel) {
   std::string stored;
   const TableLayout t = handMadeLayout();
-  storeMonsterRecord(stored, t, 0, {"", 7, 1, 1}, 0);
-  storeMonsterRecord(stored, t, 1, {"", 250, 1, 1}, 0);
+  storeMonsterRecord(t, 0, {"", 7, 1, 1}, 0, &stored);
+  storeMonsterRecord(t, 1, {"", 250, 1, 1}, 0, &stored);
   EXPECT_EQ(15, static_cast<unsigned char>(stored[16 + 85]));
   EXPECT_EQ(255, static_cast<unsigned char>(stored[16 + 128 + 85]));
 }

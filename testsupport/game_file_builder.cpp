@@ -102,46 +102,46 @@ std::string buildGameFileForProfile(const GameFileRows& given,
 
   for (int i = 0; i < rowsToStore(rows.prefixes, t.prefixes); ++i) {
     const AffixRecord& row = rows.prefixes[static_cast<std::size_t>(i)];
-    storeAffixRecord(bytes, t.prefixes, i, row, names.add(row.name));
+    storeAffixRecord(t.prefixes, i, row, names.add(row.name), &bytes);
   }
   for (int i = p.prefixRows; i < p.firstSuffixRecord; ++i) {
-    storeAffixRecord(bytes, t.prefixes, i, rows.skippedAffix,
-                     names.add(rows.skippedAffix.name));
+    storeAffixRecord(t.prefixes, i, rows.skippedAffix,
+                     names.add(rows.skippedAffix.name), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.suffixes, t.suffixes); ++i) {
     const AffixRecord& row = rows.suffixes[static_cast<std::size_t>(i)];
-    storeAffixRecord(bytes, t.suffixes, i, row, names.add(row.name));
+    storeAffixRecord(t.suffixes, i, row, names.add(row.name), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.items, t.dumperItems); ++i) {
     const ItemRecord& row = rows.items[static_cast<std::size_t>(i)];
     uint32_t name = names.add(row.name);
-    storeItemRecord(bytes, t.dumperItems, i, row, name,
-                    names.addOptional(row.shortName));
+    storeItemRecord(t.dumperItems, i, row, name,
+                    names.addOptional(row.shortName), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.uniqueItems, t.uniqueItems); ++i) {
     const UniqueItemRecord& row =
         rows.uniqueItems[static_cast<std::size_t>(i)];
-    storeUniqueItemRecord(bytes, t, i, row,
-                          names.add(row.name));
+    storeUniqueItemRecord(t, i, row,
+                          names.add(row.name), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.monsters, t.monsters); ++i) {
     const MonsterRecord& row = rows.monsters[static_cast<std::size_t>(i)];
-    storeMonsterRecord(bytes, t, i, row,
-                       names.add(row.name));
+    storeMonsterRecord(t, i, row,
+                       names.add(row.name), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.bosses, t.bosses); ++i) {
     const UniqueMonsterRecord& row = rows.bosses[static_cast<std::size_t>(i)];
-    storeUniqueMonsterRecord(bytes, t, i, row,
-                             names.add(row.name));
+    storeUniqueMonsterRecord(t, i, row,
+                             names.add(row.name), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.spells, t.spells); ++i) {
     const SpellRecord& row = rows.spells[static_cast<std::size_t>(i)];
-    storeSpellRecord(bytes, t, i, row, names.add(row.name));
+    storeSpellRecord(t, i, row, names.add(row.name), &bytes);
   }
   if (p.nightmareBonusOffset != 0) {
-    putByte(bytes, p.nightmareBonusOffset, rows.nightmareBonus);
+    putByte(p.nightmareBonusOffset, rows.nightmareBonus, &bytes);
   }
-  if (p.hellBonusOffset != 0) putByte(bytes, p.hellBonusOffset, rows.hellBonus);
+  if (p.hellBonusOffset != 0) putByte(p.hellBonusOffset, rows.hellBonus, &bytes);
   return bytes + names.bytes;
 }
 

@@ -43,7 +43,7 @@ std::string worldBytes() { return buildGameFile(checkerWorld()); }
 // `pointer` in `bytes`.
 void pointFirstBaseItemAt(std::string& bytes, uint32_t pointer) {
   const TableSpan items = tableLayoutOf(selectVersionProfile(GameVersion::kDiablo109)).checkerItems;
-  storeItemRecord(bytes, items, 0, checkerWorld().items[0], pointer, 0);
+  storeItemRecord(items, 0, checkerWorld().items[0], pointer, 0, &bytes);
 }
 
 }  // namespace
