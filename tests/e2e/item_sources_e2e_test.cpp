@@ -4,18 +4,15 @@
 // plain, through the whole program on a world that shows each rule.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "checker/texts.h"
-#include "tests/e2e/run_program.h"
-#include "tests/test_files.h"
+#include "tests/e2e/scene.h"
 #include "testsupport/game_file_builder.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The class bits of the three occurrence bytes: bow and jewelry, weapon and
 // staff, armor and shield.
@@ -180,62 +177,36 @@ const std::string kFarewell{kFarewellText};
 
 // Lines 9 and 10 of zolt.cfg.
 const char* const kLine10On =
-    "Name the shops, chests and quests that make it (1 = yes, 0 = no) = 1\r\n";
+    "Name the shops, chests and quests that make it (1 = yes, 0 = no) = 1";
 const char* const kLine9On =
-    "Name the monsters that drop it (1 = yes, 0 = no) = 1\r\n";
+    "Name the monsters that drop it (1 = yes, 0 = no) = 1";
 const char* const kLine9Off =
-    "Name the monsters that drop it (1 = yes, 0 = no) = 0\r\n";
+    "Name the monsters that drop it (1 = yes, 0 = no) = 0";
 
-struct Switches {
-  const char* version = "1.09";
-  const char* info = "0";
-  const char* location = "1";
-  const char* shownNames = "0";
-  std::string line9 = kLine9Off;
-  std::string line10 = kLine10On;  // "" leaves the line out
-};
-
-std::string configOf(const Switches& s) {
-  return std::string("Diablo version\r\n") + s.version +
-         "\r\nGame executable\r\ngame.exe\r\nInfo = " + s.info +
-         "\r\nLocation = " + s.location + "\r\nShown names = " + s.shownNames +
-         "\r\nSuggestions = 0\r\n" + s.line9 + s.line10;
+// zolt.cfg as most tests here want it: v1.09, the location section alone
+// on the screen, line 9 off and line 10 on.
+ConfigLines sourcesConfig() {
+  return {.itemInfo = "Info = 0",
+          .location = "Location = 1",
+          .shownNames = "Shown names = 0",
+          .suggestions = "Suggestions = 0",
+          .droppers = kLine9Off,
+          .sources = kLine10On};
 }
 
 class ItemSourceLinesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fs::create_directory(run_);
-    useWorld(GameVersion::kDiablo109);
-  }
+  void SetUp() override { useWorld(GameVersion::kDiablo109); }
   void useWorld(GameVersion version) {
-    ASSERT_TRUE(
-        writeGameFile((run_ / "game.exe").string(), sourcesWorld(version)));
+    ASSERT_TRUE(writeGameFile(scene_.file("game.exe"), sourcesWorld(version)));
   }
-  void configure(const Switches& s) {
-    writeFileBytes((run_ / "zolt.cfg").string(), configOf(s));
-  }
+  void configure(const ConfigLines& lines) { writeConfig(scene_, lines); }
   ProgramResult zolt(const std::string& input,
                      const std::vector<std::string>& args = {}) {
-    return runProgram(ZOLT_PROGRAM, args, run_, input + "exit\n");
+    return scene_.zolt(input + "exit\n", args);
   }
-  TempDir dir_;
-  fs::path run_ = dir_.path / "run";
+  Scene scene_;
 };
-
-// What follows each prompt: the answer to each typed line, and last the
-// farewell.
-std::vector<std::string> afterPrompts(const std::string& output) {
-  std::vector<std::string> pieces;
-  std::size_t at = output.find(kPrompt);
-  while (at != std::string::npos) {
-    at += kPrompt.size();
-    const std::size_t next = output.find(kPrompt, at);
-    pieces.push_back(output.substr(at, next - at));
-    at = next;
-  }
-  return pieces;
-}
 
 std::string valid(const std::string& item) {
   return "\nResults\n~~~~~~~\nThe item " + item + " is a valid item.\n";
@@ -319,7 +290,7 @@ const std::string kKelpVestLocation =
 // Line 10 on, line 9 off: each line alone where it can be, the lines
 // together, the never line, and where each rule changes what is made.
 TEST_F(ItemSourceLinesTest, EachSourceInItsAnswer) {
-  configure(Switches{});
+  configure(sourcesConfig());
   const struct {
     const char* typed;
     std::string answer;
@@ -495,20 +466,20 @@ TEST_F(ItemSourceLinesTest, EachSourceInItsAnswer) {
   for (const auto& c : cases) input += std::string(c.typed) + "\n";
   const ProgramResult r = zolt(input);
   EXPECT_EQ(0, r.status);
-  const std::vector<std::string> pieces = afterPrompts(r.output);
-  ASSERT_EQ(std::size(cases) + 1, pieces.size()) << r.output;
+  const std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(std::size(cases), answers.size()) << r.output;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(cases[i].answer, pieces[i]) << cases[i].typed;
+    EXPECT_EQ(cases[i].answer, answers[i]) << cases[i].typed;
   }
-  EXPECT_EQ(kFarewell, pieces.back());
+  EXPECT_TRUE(endsWith(r.output, kPrompt + kFarewell)) << r.output;
 }
 
 // Plain rings and staves from monsters only where the roll leaves them
 // plain, and line 10's lines after line 9's lists.
 TEST_F(ItemSourceLinesTest, PlainRingsAndStavesWithTheLists) {
-  Switches s;
-  s.line9 = kLine9On;
-  configure(s);
+  ConfigLines lines = sourcesConfig();
+  lines.droppers = kLine9On;
+  configure(lines);
   const std::string bosses = "Bosses that drop it on normal difficulty: ";
   const std::string types = "Monster types that drop it on normal difficulty: ";
   // The quest Husks by level, then by row.
@@ -565,22 +536,22 @@ TEST_F(ItemSourceLinesTest, PlainRingsAndStavesWithTheLists) {
   for (const auto& c : cases) input += std::string(c.typed) + "\n";
   const ProgramResult r = zolt(input);
   EXPECT_EQ(0, r.status);
-  const std::vector<std::string> pieces = afterPrompts(r.output);
-  ASSERT_EQ(std::size(cases) + 1, pieces.size()) << r.output;
+  const std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(std::size(cases), answers.size()) << r.output;
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(cases[i].answer, pieces[i]) << cases[i].typed;
+    EXPECT_EQ(cases[i].answer, answers[i]) << cases[i].typed;
   }
 }
 
 // Line 7: each candidate's answer has its own lines, by its own row.
 TEST_F(ItemSourceLinesTest, EachShownNameCandidateHasItsOwnLines) {
-  Switches s;
-  s.shownNames = "1";
-  configure(s);
+  ConfigLines lines = sourcesConfig();
+  lines.shownNames = "Shown names = 1";
+  configure(lines);
   const ProgramResult r = zolt("Rod of Ember\n");
   EXPECT_EQ(0, r.status);
-  const std::vector<std::string> pieces = afterPrompts(r.output);
-  ASSERT_EQ(2u, pieces.size()) << r.output;
+  const std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(1u, answers.size()) << r.output;
   // Ember (staff level 2) without a prefix: chests from dungeon level 2
   // and the base's qlvl (6: 3; 24: 12); monster types of items from 4 and
   // bases from the qlvl, no boss.
@@ -593,7 +564,7 @@ TEST_F(ItemSourceLinesTest, EachShownNameCandidateHasItsOwnLines) {
           dropsAt("gnarled rod of ember", 8, kNoBoss, 5) + chests(3) +
           valid("elder rod of ember") + neverDrops("elder rod of ember") +
           chests(12),
-      pieces[0]);
+      answers[0]);
 }
 
 // The switch: on for a last character 1, with either line end or none;
@@ -603,48 +574,48 @@ TEST_F(ItemSourceLinesTest, Line10Switch) {
       valid("kelp vest") + dropsAt("kelp vest", 8, 8, 5);
   const std::string withLines = valid("kelp vest") + kKelpVestLocation;
   const struct {
-    std::string line10;
+    std::optional<std::string> line10;  // none: the file ends after line 9
+    const char* lineEnd;
     const std::string& answer;
   } cases[] = {
-      {kLine10On, withLines},
-      {"Name the shops = 1\n", withLines},
-      {"Name the shops = 1", withLines},
-      {"Name the shops = 0\r\n", withoutLines},
-      {"Name the shops = 1 \r\n", withoutLines},
-      {"", withoutLines},
+      {kLine10On, "\r\n", withLines},
+      {"Name the shops = 1", "\n", withLines},
+      {"Name the shops = 1", "", withLines},
+      {"Name the shops = 0", "\r\n", withoutLines},
+      {"Name the shops = 1 ", "\r\n", withoutLines},
+      {std::nullopt, "\r\n", withoutLines},
   };
   for (const auto& c : cases) {
-    Switches s;
-    s.line10 = c.line10;
-    configure(s);
+    ConfigLines lines = sourcesConfig();
+    lines.sources = c.line10;
+    lines.lastLineEnd = c.lineEnd;
+    configure(lines);
     const ProgramResult r = zolt("Kelp Vest\n");
-    const std::vector<std::string> pieces = afterPrompts(r.output);
-    ASSERT_EQ(2u, pieces.size()) << r.output;
-    EXPECT_EQ(c.answer, pieces[0]) << c.line10;
+    const std::vector<std::string> answers = answersIn(r.output);
+    ASSERT_EQ(1u, answers.size()) << r.output;
+    EXPECT_EQ(c.answer, answers[0])
+        << c.line10.value_or("(none)") << " ended by " << c.lineEnd;
   }
 }
 
 // With line 6 off the screen shows no location section; the log gets the
 // whole of it, line 10's lines included.
 TEST_F(ItemSourceLinesTest, LinesGoToTheLogWithLine6Off) {
-  Switches s;
-  s.location = "0";
-  configure(s);
+  ConfigLines lines = sourcesConfig();
+  lines.location = "Location = 0";
+  configure(lines);
   const ProgramResult r = zolt("Kelp Vest\n", {"-f"});
   EXPECT_EQ(0, r.status);
-  const std::vector<std::string> pieces = afterPrompts(r.output);
-  ASSERT_EQ(2u, pieces.size()) << r.output;
-  EXPECT_EQ(valid("kelp vest"), pieces[0]);
-  const std::string log = readFileBytes((run_ / "iteminfo.txt").string());
+  const std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(1u, answers.size()) << r.output;
+  EXPECT_EQ(valid("kelp vest"), answers[0]);
+  const std::string log = scene_.read("iteminfo.txt");
   const std::string answer =
       withCrLf(valid("kelp vest") +
                "\nItem Information\n~~~~~~~~~~~~~~~~\nBase item type kelp "
                "vest qlvl: 7\n" +
                kKelpVestLocation);
-  EXPECT_TRUE(log.size() >= answer.size() &&
-              log.compare(log.size() - answer.size(), answer.size(), answer) ==
-                  0)
-      << log;
+  EXPECT_TRUE(endsWith(log, answer)) << log;
 }
 
 // Only v1.09 has the sources: v1.07 has no location section, and Hellfire
@@ -669,14 +640,14 @@ TEST_F(ItemSourceLinesTest, NoLinesUnderV107OrHellfire) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line2);
     useWorld(c.version);
-    Switches s;
-    s.version = c.line2;
-    configure(s);
+    ConfigLines lines = sourcesConfig();
+    lines.version = c.line2;
+    configure(lines);
     const ProgramResult r = zolt("Kelp Vest\nReed Spear of the Drowned\n");
     EXPECT_EQ(0, r.status);
-    const std::vector<std::string> pieces = afterPrompts(r.output);
-    ASSERT_EQ(3u, pieces.size()) << r.output;
-    EXPECT_EQ(c.vest, pieces[0]);
-    EXPECT_EQ(c.drowned, pieces[1]);
+    const std::vector<std::string> answers = answersIn(r.output);
+    ASSERT_EQ(2u, answers.size()) << r.output;
+    EXPECT_EQ(c.vest, answers[0]);
+    EXPECT_EQ(c.drowned, answers[1]);
   }
 }
