@@ -87,9 +87,8 @@ bool isSameFile(const std::string& a, const std::string& b) {
 
 bool isStandardStreamFile(StandardStream stream, const std::string& path) {
   if (path.find('\0') != std::string::npos) return false;
-  HANDLE handle = GetStdHandle(stream == StandardStream::kInput
-                                   ? STD_INPUT_HANDLE
-                                   : STD_OUTPUT_HANDLE);
+  HANDLE handle = GetStdHandle(
+      stream == StandardStream::kInput ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE);
   if (!isHandle(handle) || GetFileType(handle) != FILE_TYPE_DISK) return false;
   BY_HANDLE_FILE_INFORMATION x{};
   BY_HANDLE_FILE_INFORMATION y{};
@@ -132,7 +131,8 @@ bool writeOutputFile(OutputFile& file, const char* data, std::size_t size,
                      std::size_t* written) {
   *written = 0;
   while (size > 0) {
-    const DWORD want = size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
+    const DWORD want =
+        size > 0x40000000 ? 0x40000000 : static_cast<DWORD>(size);
     DWORD wrote = 0;
     // Offset 0xFFFFFFFF:0xFFFFFFFF is Windows's "at the end of the file".
     OVERLAPPED atEnd{};
@@ -263,7 +263,8 @@ bool isSameFile(const std::string& a, const std::string& b) {
 
 bool isStandardStreamFile(StandardStream stream, const std::string& path) {
   if (path.find('\0') != std::string::npos) return false;
-  const int fd = stream == StandardStream::kInput ? STDIN_FILENO : STDOUT_FILENO;
+  const int fd =
+      stream == StandardStream::kInput ? STDIN_FILENO : STDOUT_FILENO;
   struct stat x {};
   struct stat y {};
   if (fstat(fd, &x) != 0 || !S_ISREG(x.st_mode)) return false;
@@ -342,9 +343,9 @@ std::size_t readFileAt(std::FILE* file, int64_t offset, unsigned char* buffer,
   const int descriptor = fileno(file);
   std::size_t got = 0;
   while (got < size) {
-    const ssize_t n = pread(descriptor, buffer + got, size - got,
-                            static_cast<off_t>(offset) +
-                                static_cast<off_t>(got));
+    const ssize_t n =
+        pread(descriptor, buffer + got, size - got,
+              static_cast<off_t>(offset) + static_cast<off_t>(got));
     if (n > 0) {
       got += static_cast<std::size_t>(n);
     } else if (n == 0 || errno != EINTR) {

@@ -9,13 +9,13 @@
 #if defined(ZG_CHECK_REQUIRES)
 #include <cstdio>
 #include <cstdlib>
-#define ZG_REQUIRE(condition)                                              \
-  do {                                                                     \
-    if (!(condition)) {                                                    \
-      std::fprintf(stderr, "%s:%d: requirement broken: %s\n", __FILE__,   \
-                   __LINE__, #condition);                                  \
-      std::abort();                                                        \
-    }                                                                      \
+#define ZG_REQUIRE(condition)                                           \
+  do {                                                                  \
+    if (!(condition)) {                                                 \
+      std::fprintf(stderr, "%s:%d: requirement broken: %s\n", __FILE__, \
+                   __LINE__, #condition);                               \
+      std::abort();                                                     \
+    }                                                                   \
   } while (false)
 #else
 #define ZG_REQUIRE(condition) static_cast<void>(0)

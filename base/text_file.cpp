@@ -53,10 +53,9 @@ bool writeCrLfText(std::FILE* file, std::string_view text) {
   while (!text.empty()) {
     const void* feed = std::memchr(text.data(), '\n', text.size());
     const std::size_t line =
-        feed != nullptr
-            ? static_cast<std::size_t>(static_cast<const char*>(feed) -
-                                       text.data())
-            : text.size();
+        feed != nullptr ? static_cast<std::size_t>(
+                              static_cast<const char*>(feed) - text.data())
+                        : text.size();
     // The line's bytes, in pieces as large as the buffer takes.
     for (std::size_t from = 0; from < line;) {
       if (used == sizeof buffer) flush();

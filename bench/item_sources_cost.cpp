@@ -4,11 +4,11 @@
 //   valgrind --tool=callgrind --callgrind-out-file=/dev/null
 //       --toggle-collect='findItemSources*' bench/item_sources_cost
 //
-// (one command) gives the instructions of findItemSources over all of them (divide by the
-// count printed); --toggle-collect='appendItemSourceLines*' those of the
-// lines. With three numbers (base row, prefix row, suffix row; -1 none, a
-// suffix of 200 + n is spell n), or "unique" and a row, it answers that one
-// item alone and prints its lines.
+// (one command) gives the instructions of findItemSources over all of them
+// (divide by the count printed); --toggle-collect='appendItemSourceLines*'
+// those of the lines. With three numbers (base row, prefix row, suffix row; -1
+// none, a suffix of 200 + n is spell n), or "unique" and a row, it answers that
+// one item alone and prints its lines.
 //
 // It prints the number of items and the heap allocations made while
 // answering them, which should be 0.
@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
     written += lines.size();
   }
   const long made = allocations - before;
-  std::printf("%zu items, %zu bytes of lines, %ld allocations\n",
-              items.size(), written, made);
+  std::printf("%zu items, %zu bytes of lines, %ld allocations\n", items.size(),
+              written, made);
   if (one) std::fputs(lines.c_str(), stdout);
   return 0;
 }

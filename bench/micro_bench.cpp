@@ -37,12 +37,18 @@ std::FILE* nullSink() {
 
 // Unique items, affixed items, misfits and parse failures.
 const std::vector<std::string> kNames = {
-    "Brinewoven Reed Flail of the Hawk", "Tidecaller",
-    "Gleaming Reed Flail",               "Keen Glass Dirk of the Deep",
-    "Hallowed Iron Maul of Ruin",        "Driftwood Staff of Tidal Surge",
-    "Keen Hornbow of Swiftness",         "Runed Tide Ring of Mending",
-    "Sword of Nothing",                  "Shiny Tortoise Shield",
-    "Pale Orrery",                       "Ironclad Scale Hauberk of Warding",
+    "Brinewoven Reed Flail of the Hawk",
+    "Tidecaller",
+    "Gleaming Reed Flail",
+    "Keen Glass Dirk of the Deep",
+    "Hallowed Iron Maul of Ruin",
+    "Driftwood Staff of Tidal Surge",
+    "Keen Hornbow of Swiftness",
+    "Runed Tide Ring of Mending",
+    "Sword of Nothing",
+    "Shiny Tortoise Shield",
+    "Pale Orrery",
+    "Ironclad Scale Hauberk of Warding",
 };
 
 void BM_ExtractTables(benchmark::State& state) {
@@ -64,8 +70,8 @@ void BM_BuildNameIndex(benchmark::State& state) {
   Config config;
   config.gameExePath = sampleFile();
   static GameTables tables;
-  extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109), nullSink(),
-                    &tables);
+  extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109),
+                    nullSink(), &tables);
   static NameIndex names;
   for (auto _ : state) {
     names = buildNameIndex(tables);
@@ -78,8 +84,8 @@ void BM_AnswerTypedName(benchmark::State& state) {
   Config config;
   config.gameExePath = sampleFile();
   static GameTables tables;
-  extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109), nullSink(),
-                    &tables);
+  extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109),
+                    nullSink(), &tables);
   static const CheckerIndex index =
       buildCheckerIndex(tables, selectVersionProfile(GameVersion::kDiablo109));
   const AnswerOptions options = answerOptionsOf(GameVersion::kDiablo109);

@@ -51,19 +51,21 @@ int main(int argc, char** argv) {
   }
   close(fd);
 
-  fputs("ZOLT - item checker for Diablo and Hellfire\n"
-        "Configured for Diablo v1.09 (and mods)\n",
-        stdout);
+  fputs(
+      "ZOLT - item checker for Diablo and Hellfire\n"
+      "Configured for Diablo v1.09 (and mods)\n",
+      stdout);
   int dots = atoi(argv[2]);
   for (int i = 0; i < dots; ++i) {
     if (i % 100 == 0) fputc('\n', stdout);
     fputc('.', stdout);
     fflush(stdout);
   }
-  fputs("\nData tables built successfully!\n\n"
-        "What is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
-        "ZOLT: ",
-        stdout);
+  fputs(
+      "\nData tables built successfully!\n\n"
+      "What is the item you want ZOLT to check? (Type exit to close ZOLT)\n"
+      "ZOLT: ",
+      stdout);
   fflush(stdout);
   char line[256];
   if (fgets(line, sizeof line, stdin) == NULL) {

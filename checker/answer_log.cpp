@@ -3,8 +3,8 @@
 // locked so that no other run writes it meanwhile.
 #include "checker/answer_log.h"
 
-#include "checker/texts.h"
 #include "base/text_file.h"
+#include "checker/texts.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/config.h"
 #include "base/platform.h"
+#include "gamedata/config.h"
 
 struct AnswerLog {
   bool enabled = false;

@@ -27,8 +27,9 @@ ItemNeed uniqueNeed(const CheckerIndex& index, const ResolvedItem& item) {
   ItemNeed n;
   n.need.lowItemLevel = item.unique->qlvl;
   n.need.uniqueRow = item.uniqueRow;
-  n.lowestBaseQlvl = index.droppers.uniqueFindableQlvl[static_cast<std::size_t>(
-      item.uniqueRow)];
+  n.lowestBaseQlvl =
+      index.droppers
+          .uniqueFindableQlvl[static_cast<std::size_t>(item.uniqueRow)];
   return n;
 }
 
@@ -92,8 +93,8 @@ DropEstimate estimateDrop(const GameTables& tables, const CheckerIndex& index,
                           const ResolvedItem& item, const Verdict& verdict) {
   DropEstimate estimate;
   if (!isValid(verdict) || index.droppers.typeMinima.empty()) return estimate;
-  ItemNeed n = item.unique != nullptr ? uniqueNeed(index, item)
-                                      : magicNeed(index, item);
+  ItemNeed n =
+      item.unique != nullptr ? uniqueNeed(index, item) : magicNeed(index, item);
   if (!n.dropsAtAll) return estimate;
   const struct {
     Difficulty difficulty;

@@ -25,9 +25,9 @@ struct DropEstimate {
   bool droppable = false;  // some monster can drop the item
   Difficulty difficulty = Difficulty::kNormal;  // the first with a dropper
   int earliestLevel = 0;  // the earliest dungeon level of a dropper there
-  int typeMlvl = -1;  // the lowest mlvl of a monster type that drops it
-  int bossMlvl = -1;  // the lowest type mlvl of a boss that drops it
-  DropNeed need;      // what the item asks of a dropper there
+  int typeMlvl = -1;      // the lowest mlvl of a monster type that drops it
+  int bossMlvl = -1;      // the lowest type mlvl of a boss that drops it
+  DropNeed need;          // what the item asks of a dropper there
 };
 
 // Estimates the drop of a valid item as v1.09 makes items: the first

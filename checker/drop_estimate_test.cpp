@@ -57,32 +57,32 @@ TEST(DropperTest, MonsterTypesAndBossesThatDrop) {
   GameTables t;
   t.uniqueItems.resize(3);
   t.monsters = {
-      monsterType(9, 3, 5),                       // 0 drops
-      monsterType(14, 4, 6, 0),                   // 1 not activated
-      monsterType(20, 8, 7),                      // 2 first above last
-      monsterType(22, 8, 10, 1, kTreasureNone),   // 3 drops nothing
-      monsterType(12, 14, 19),                    // 4 lives on 14 and 15
+      monsterType(9, 3, 5),                              // 0 drops
+      monsterType(14, 4, 6, 0),                          // 1 not activated
+      monsterType(20, 8, 7),                             // 2 first above last
+      monsterType(22, 8, 10, 1, kTreasureNone),          // 3 drops nothing
+      monsterType(12, 14, 19),                           // 4 lives on 14 and 15
       monsterType(30, 9, 11, 1, kTreasureBossOnly | 2),  // 5 boss only
       monsterType(31, 9, 11, 1, kTreasureBossOnly | 3),  // 6 row 3: none
-      monsterType(40, 16, 18),                    // 7 lives nowhere
+      monsterType(40, 16, 18),                           // 7 lives nowhere
   };
   t.monsters.resize(112, monsterType(50, 1, 4, 0));  // not activated
   t.monsters[96] = monsterType(33, 13, 14);          // and level 16
   t.monsters[108] = monsterType(34, 20, 22, 0);      // level 16 alone
   t.monsters[110] = monsterType(35, 16, 16, 1, kTreasureNone);
-  t.bosses.assign(10, boss(3, 0));  // quest rows: type 3 drops nothing
-  t.bosses[1] = boss(0, 0);         // quest row 1: level 3
-  t.bosses[9] = boss(1, 7);         // quest row 9 of a type not activated
-  t.bosses.push_back(boss(2, 4));   // 10: type 2 lives nowhere
-  t.bosses.push_back(boss(0, 0));   // 11: not a quest row, no level
-  t.bosses.push_back(boss(4, 15));  // 12: on 15, where its type lives
-  t.bosses.push_back(boss(4, 16));  // 13: its type never lives on 16
-  t.bosses.push_back(boss(0, 2));   // 14: type lives from 3
-  t.bosses.push_back(boss(5, 10));  // 15: drops unique 2 too
-  t.bosses.push_back(boss(6, 10));  // 16: unique row 3 is outside
-  t.bosses.push_back(boss(112, 6));  // 17: no such monster row
+  t.bosses.assign(10, boss(3, 0));    // quest rows: type 3 drops nothing
+  t.bosses[1] = boss(0, 0);           // quest row 1: level 3
+  t.bosses[9] = boss(1, 7);           // quest row 9 of a type not activated
+  t.bosses.push_back(boss(2, 4));     // 10: type 2 lives nowhere
+  t.bosses.push_back(boss(0, 0));     // 11: not a quest row, no level
+  t.bosses.push_back(boss(4, 15));    // 12: on 15, where its type lives
+  t.bosses.push_back(boss(4, 16));    // 13: its type never lives on 16
+  t.bosses.push_back(boss(0, 2));     // 14: type lives from 3
+  t.bosses.push_back(boss(5, 10));    // 15: drops unique 2 too
+  t.bosses.push_back(boss(6, 10));    // 16: unique row 3 is outside
+  t.bosses.push_back(boss(112, 6));   // 17: no such monster row
   t.bosses.push_back(boss(108, 16));  // 18: level 16's row
-  t.bosses.push_back(boss(3, 9));   // 19: a type that drops nothing
+  t.bosses.push_back(boss(3, 9));     // 19: a type that drops nothing
   const Expected expected[] = {
       {0, levels(3, 5), 9, 9, 9, false, -1},
       {4, levels(14, 15), 12, 12, 12, false, -1},
@@ -125,11 +125,11 @@ TEST(DropperTest, WhatADropperCanDrop) {
   } cases[] = {
       {{}, true, true},
       {{10, 10, 10}, true, true},
-      {{11}, false, false},                  // item level too low
-      {{0, 9}, false, false},                // too high
+      {{11}, false, false},                    // item level too low
+      {{0, 9}, false, false},                  // too high
       {{0, kNoLevelLimit, 11}, false, false},  // the base level too low
-      {{0, kNoLevelLimit, 0, true, false}, true, false},  // no bosses
-      {{0, kNoLevelLimit, 0, false, true}, false, true},  // bosses only
+      {{0, kNoLevelLimit, 0, true, false}, true, false},      // no bosses
+      {{0, kNoLevelLimit, 0, false, true}, false, true},      // bosses only
       {{50, kNoLevelLimit, 90, true, true, 4}, false, true},  // its own
       {{50, kNoLevelLimit, 90, true, true, 3}, false, false},
   };
@@ -193,7 +193,7 @@ struct EstimateWorld {
   }
   DropEstimate estimate(int base, int prefix, int suffix, bool spell = false,
                         bool unique = false) const {
-    const ParsedItem item = unique ? uniqueItem(base)
+    const ParsedItem item = unique  ? uniqueItem(base)
                             : spell ? staffWithSpell(base, prefix, suffix)
                                     : baseItem(base, prefix, suffix);
     const ResolvedItem resolved = resolveItem(t, item);
@@ -281,8 +281,8 @@ TEST(DropEstimateTest, IndexAgreesWithAScanOfTheDroppers) {
   for (int i = 0; i < 112; ++i) {
     const int first = 1 + next(17);
     const int treasure = next(8) == 0 ? kTreasureBossOnly | next(12) : 0;
-    t.monsters.push_back(monsterType(next(256), first, first + next(5) - 1,
-                                     next(3), treasure));
+    t.monsters.push_back(
+        monsterType(next(256), first, first + next(5) - 1, next(3), treasure));
   }
   for (int i = 0; i < 97; ++i) t.bosses.push_back(boss(next(120), next(18)));
   const DropperIndex index = buildDropperIndex(t, kV109);

@@ -12,9 +12,9 @@
 // Working storage of the lists, kept from answer to answer so that naming
 // the droppers allocates nothing once it has grown.
 struct DropperListScratch {
-  std::vector<int> entries;         // bosses, or type name groups, listed
+  std::vector<int> entries;           // bosses, or type name groups, listed
   std::vector<uint32_t> groupLevels;  // per type name group: its levels
-  std::vector<int> groupFirstRow;   // ...and its lowest monster row
+  std::vector<int> groupFirstRow;     // ...and its lowest monster row
 };
 
 // The most entries that a list names; the rest are counted.

@@ -21,8 +21,8 @@ uint32_t typeLevels(const MonsterEntry& type, int row,
                     const VersionProfile& profile) {
   uint32_t levels = 0;
   if (type.available != 0) {
-    const int last = std::min({type.lastLevel, profile.deepestLevel,
-                               kLevelBits - 1});
+    const int last =
+        std::min({type.lastLevel, profile.deepestLevel, kLevelBits - 1});
     for (int level = std::max(type.firstLevel, 1); level <= last; ++level) {
       if (level != kFixedTypesLevel) levels |= uint32_t{1} << level;
     }
@@ -93,8 +93,7 @@ std::vector<int> baseFindableQlvlOf(const std::vector<BaseItemEntry>& bases) {
   for (std::size_t from = 0; from < byName.size();) {
     std::size_t to = from;
     int qlvl = kNeverFound;
-    for (; to < byName.size() && byName[to].first == byName[from].first;
-         ++to) {
+    for (; to < byName.size() && byName[to].first == byName[from].first; ++to) {
       const BaseItemEntry& base =
           bases[static_cast<std::size_t>(byName[to].second)];
       if (base.findable) qlvl = std::min(qlvl, base.qlvl);
@@ -105,7 +104,6 @@ std::vector<int> baseFindableQlvlOf(const std::vector<BaseItemEntry>& bases) {
   }
   return lowest;
 }
-
 
 // The lowest mlvl of a monster type from each mlvl up.
 std::array<int, DropperIndex::kMlvls + 1> nextTypeMlvlOf(
@@ -162,9 +160,8 @@ std::vector<int> uniqueFindableQlvlOf(const GameTables& tables) {
   std::vector<int> lowest;
   for (const UniqueItemEntry& unique : tables.uniqueItems) {
     const bool known = unique.itemId >= 0 && unique.itemId <= 255;
-    lowest.push_back(
-        known ? byItemId[static_cast<std::size_t>(unique.itemId)]
-              : kNeverFound);
+    lowest.push_back(known ? byItemId[static_cast<std::size_t>(unique.itemId)]
+                           : kNeverFound);
   }
   return lowest;
 }
@@ -239,18 +236,17 @@ DropperIndex buildDropperIndex(const GameTables& tables,
     }
   }
   index.bossesByItemLevel = index.bossesByLevel;
-  std::stable_sort(index.bossesByLevel.begin(), index.bossesByLevel.end(),
-                   [&](int a, int b) {
-                     return earliestLevelOf(bosses[static_cast<std::size_t>(
-                                a)]) <
-                            earliestLevelOf(bosses[static_cast<std::size_t>(b)]);
-                   });
   std::stable_sort(
-      index.bossesByItemLevel.begin(), index.bossesByItemLevel.end(),
+      index.bossesByLevel.begin(), index.bossesByLevel.end(),
       [&](int a, int b) {
-        return bosses[static_cast<std::size_t>(a)].itemLevel <
-               bosses[static_cast<std::size_t>(b)].itemLevel;
+        return earliestLevelOf(bosses[static_cast<std::size_t>(a)]) <
+               earliestLevelOf(bosses[static_cast<std::size_t>(b)]);
       });
+  std::stable_sort(index.bossesByItemLevel.begin(),
+                   index.bossesByItemLevel.end(), [&](int a, int b) {
+                     return bosses[static_cast<std::size_t>(a)].itemLevel <
+                            bosses[static_cast<std::size_t>(b)].itemLevel;
+                   });
   std::size_t at = 0;
   for (int m = 0; m <= DropperIndex::kItemLevels; ++m) {
     while (at < index.bossesByItemLevel.size() &&
@@ -293,13 +289,14 @@ void summarizeTypes(const DropperIndex& index, const DropNeed& need,
 int lowestBossMlvl(const DropperIndex& index, const DropNeed& need) {
   int lowest = DropperIndex::kNoMlvl;
   if (need.byBosses) {
-    const int from = std::clamp(need.lowItemLevel, 0, DropperIndex::kItemLevels);
+    const int from =
+        std::clamp(need.lowItemLevel, 0, DropperIndex::kItemLevels);
     const std::size_t end = index.bossesByItemLevel.size();
     for (auto at = static_cast<std::size_t>(
              index.firstBossFromItemLevel[static_cast<std::size_t>(from)]);
          at < end; ++at) {
-      const Dropper& boss = index.bosses[static_cast<std::size_t>(
-          index.bossesByItemLevel[at])];
+      const Dropper& boss =
+          index.bosses[static_cast<std::size_t>(index.bossesByItemLevel[at])];
       if (boss.itemLevel > need.highItemLevel) break;
       if (boss.baseLevel >= need.lowBaseLevel) {
         lowest = boss.mlvl;
@@ -310,7 +307,8 @@ int lowestBossMlvl(const DropperIndex& index, const DropNeed& need) {
   if (need.uniqueRow >= 0) {
     for (int i : index.ownUniqueBosses) {
       const Dropper& boss = index.bosses[static_cast<std::size_t>(i)];
-      if (boss.ownUnique == need.uniqueRow) lowest = std::min(lowest, boss.mlvl);
+      if (boss.ownUnique == need.uniqueRow)
+        lowest = std::min(lowest, boss.mlvl);
     }
   }
   return lowest;

@@ -34,13 +34,12 @@ AffixEntry affixEntryOf(const AffixRecord& record) {
   AffixEntry entry;
   entry.name = lowered(record.name);
   entry.qlvl = record.qlvl;
-  entry.occursMask =
-      occursBits(record.occursBowJewelry, ItemClass::kBow,
-                 ItemClass::kJewelry) |
-      occursBits(record.occursWeaponStaff, ItemClass::kWeapon,
-                 ItemClass::kStaff) |
-      occursBits(record.occursArmorShield, ItemClass::kArmor,
-                 ItemClass::kShield);
+  entry.occursMask = occursBits(record.occursBowJewelry, ItemClass::kBow,
+                                ItemClass::kJewelry) |
+                     occursBits(record.occursWeaponStaff, ItemClass::kWeapon,
+                                ItemClass::kStaff) |
+                     occursBits(record.occursArmorShield, ItemClass::kArmor,
+                                ItemClass::kShield);
   entry.comboGroup = record.comboGroup;
   entry.cursed = record.notCursed == 0;
   entry.power = record.power;
@@ -75,16 +74,16 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
     return false;
   }
   const TableLayout layout = tableLayoutOf(profile);
-  extractTable(progress, "extracting prefix data: ", layout.prefixes,
-               &tables->prefixes, [&](int row) {
-                 return affixEntryOf(
-                     readAffixRecord(reader, layout.prefixes, row));
-               });
-  extractTable(progress, "\nextracting suffix data: ", layout.suffixes,
-               &tables->suffixes, [&](int row) {
-                 return affixEntryOf(
-                     readAffixRecord(reader, layout.suffixes, row));
-               });
+  extractTable(
+      progress, "extracting prefix data: ", layout.prefixes, &tables->prefixes,
+      [&](int row) {
+        return affixEntryOf(readAffixRecord(reader, layout.prefixes, row));
+      });
+  extractTable(
+      progress, "\nextracting suffix data: ", layout.suffixes,
+      &tables->suffixes, [&](int row) {
+        return affixEntryOf(readAffixRecord(reader, layout.suffixes, row));
+      });
   extractTable(progress, "\nextracting item data: ", layout.checkerItems,
                &tables->baseItems, [&](int row) {
                  ItemRecord record =
@@ -99,8 +98,8 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  entry.cost = record.cost;
                  return entry;
                });
-  extractTable(progress, "\nextracting unique item data: ",
-               layout.uniqueItems, &tables->uniqueItems, [&](int row) {
+  extractTable(progress, "\nextracting unique item data: ", layout.uniqueItems,
+               &tables->uniqueItems, [&](int row) {
                  UniqueItemRecord record =
                      readUniqueItemRecord(reader, layout, row);
                  return UniqueItemEntry{lowered(record.name), record.qlvl,
@@ -109,10 +108,12 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
   extractTable(progress, "\nextracting monster data: ", layout.monsters,
                &tables->monsters, [&](int row) {
                  MonsterRecord record = readMonsterRecord(reader, layout, row);
-                 return MonsterEntry{lowered(record.name), record.mlvl,
+                 return MonsterEntry{lowered(record.name),
+                                     record.mlvl,
                                      firstLevelOf(record.minLevel),
                                      firstLevelOf(record.maxLevel),
-                                     record.available, record.treasure,
+                                     record.available,
+                                     record.treasure,
                                      record.name};
                });
   extractTable(progress, "\nextracting unique monster data: ", layout.bosses,

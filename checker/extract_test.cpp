@@ -85,8 +85,8 @@ TEST(ExtractTest, ProgressShowsADotPerEntry) {
   config.gameExePath = dir.file("game.exe");
   GameTables tables;
   std::FILE* out = std::tmpfile();
-  ASSERT_TRUE(extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109), out,
-                                &tables));
+  ASSERT_TRUE(extractGameTables(
+      config, selectVersionProfile(GameVersion::kDiablo109), out, &tables));
   std::rewind(out);
   std::string progress;
   for (int c; (c = std::fgetc(out)) != EOF;) progress += static_cast<char>(c);
@@ -100,8 +100,8 @@ TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {
   config.gameExePath = dir.file("absent.exe");
   GameTables tables;
   std::FILE* out = std::tmpfile();
-  EXPECT_FALSE(extractGameTables(config, selectVersionProfile(GameVersion::kDiablo109),
-                                 out, &tables));
+  EXPECT_FALSE(extractGameTables(
+      config, selectVersionProfile(GameVersion::kDiablo109), out, &tables));
   EXPECT_EQ(0L, std::ftell(out));
   std::fclose(out);
   EXPECT_TRUE(tables.prefixes.empty());
@@ -126,7 +126,8 @@ TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
   ASSERT_EQ(100u, t.bosses.size());
   EXPECT_EQ("last boss", t.bosses[99].name);
   int bossDroppers = 0;
-  for (const Dropper& d : listDroppers(t, selectVersionProfile(GameVersion::kHellfire101))) {
+  for (const Dropper& d :
+       listDroppers(t, selectVersionProfile(GameVersion::kHellfire101))) {
     if (!d.isBoss || d.row < 20) continue;
     ++bossDroppers;
     EXPECT_TRUE(d.itemLevel == 24 || d.itemLevel == 34) << d.itemLevel;
@@ -135,7 +136,9 @@ TEST(ExtractTest, HellfireBossesOfTheLongerMonsterTable) {
 }
 
 TEST(ExtractTest, RowCountsAndShortNamesPerRelease) {
-  for (GameVersion version : {GameVersion::kHellfire101, GameVersion::kDiablo107, GameVersion::kDiablo109}) {
+  for (GameVersion version :
+       {GameVersion::kHellfire101, GameVersion::kDiablo107,
+        GameVersion::kDiablo109}) {
     SCOPED_TRACE(static_cast<int>(version));
     const VersionProfile p = selectVersionProfile(version);
     GameFileRows rows;
@@ -149,8 +152,7 @@ TEST(ExtractTest, RowCountsAndShortNamesPerRelease) {
     EXPECT_EQ(static_cast<std::size_t>(p.prefixRows), t.prefixes.size());
     EXPECT_EQ(static_cast<std::size_t>(p.suffixRows), t.suffixes.size());
     EXPECT_EQ(static_cast<std::size_t>(p.checkerItemRows), t.baseItems.size());
-    EXPECT_EQ(static_cast<std::size_t>(p.uniqueItemRows),
-              t.uniqueItems.size());
+    EXPECT_EQ(static_cast<std::size_t>(p.uniqueItemRows), t.uniqueItems.size());
     EXPECT_EQ("plate", t.baseItems[0].shortName);  // lowered like the names
     EXPECT_EQ("", t.baseItems[1].shortName);
     EXPECT_EQ("last spell", t.spells.back().name);

@@ -70,4 +70,3 @@ SourceIndex buildSourceIndex(const GameTables& tables,
 // A window with lo > hi holds no row.
 bool plainRollHolds(const SourceIndex& index, ItemClass itemClass, int lo,
                     int hi, bool onlyGood);
-

@@ -38,7 +38,6 @@ void appendCharacterLevelLine(std::string_view opening, LevelSet levels,
 
 }  // namespace
 
-
 void appendItemSourceLines(const ItemSources& sources, bool cannotBeDropped,
                            std::string* out) {
   if (!sources.releaseHasSources) return;

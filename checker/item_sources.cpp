@@ -17,7 +17,6 @@ bool occursOn(const AffixEntry& affix, ItemClass itemClass) {
   return (affix.occursMask & classFitBit(itemClass)) != 0;
 }
 
-
 bool fits(const AffixEntry& affix, ItemClass itemClass, int lo, int hi,
           bool onlyGood) {
   return occursOn(affix, itemClass) && lo <= affix.qlvl && affix.qlvl <= hi &&

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "checker/argument_note.h"
-#include "checker/prompt_loop.h"
-#include "checker/startup.h"
 #include "base/info_request.h"
 #include "base/platform.h"
 #include "base/text_file.h"
+#include "checker/argument_note.h"
+#include "checker/prompt_loop.h"
+#include "checker/startup.h"
 
 namespace {
 

@@ -123,9 +123,9 @@ void fillRows(NameIndex& index, const std::vector<Edge>& edges,
     const Transition<State>* failRow = next.data() + f * w;
     if (state != 0) {
       std::copy(failRow, failRow + w, row);
-      index.outputLink[state] =
-          index.patternAt[f] >= 0 ? static_cast<int32_t>(f)
-                                  : index.outputLink[f];
+      index.outputLink[state] = index.patternAt[f] >= 0
+                                    ? static_cast<int32_t>(f)
+                                    : index.outputLink[f];
     }
     for (int32_t e = firstEdge[state]; e >= 0;
          e = edges[static_cast<std::size_t>(e)].nextEdge) {
@@ -217,8 +217,8 @@ void scanInput(const NameIndex& index,
   std::size_t state = 0;
   for (std::size_t i = 0; i < input.size(); ++i) {
     const unsigned char byte = static_cast<unsigned char>(input[i]);
-    state = static_cast<std::size_t>(
-        next[state * width + index.symbolOf[byte]].to);
+    state =
+        static_cast<std::size_t>(next[state * width + index.symbolOf[byte]].to);
     int32_t ending = index.firstOutput[state];
     // A name seen before was seen with every shorter name that ends it, so
     // the chain stops at the first name already seen.
@@ -296,8 +296,7 @@ NameIndex buildNameIndex(const GameTables& tables) {
   return index;
 }
 
-void findNames(const NameIndex& index, std::string_view input,
-               NameScan* scan) {
+void findNames(const NameIndex& index, std::string_view input, NameScan* scan) {
   scan->found.clear();
   const std::size_t patterns = index.patternLength.size();
   if (scan->seenStamp.size() != patterns) {  // a scan new to this index

@@ -46,18 +46,18 @@ struct NameIndex {
   std::vector<uint16_t> symbolOf = std::vector<uint16_t>(256, 0);
   std::vector<Transition<uint16_t>> next;
   std::vector<Transition<int32_t>> wideNext;
-  std::vector<int32_t> patternAt;   // the name ending in a state, or -1
-  std::vector<int32_t> outputLink;  // the next state on the suffix chain
-                                    // that ends a name, or -1
+  std::vector<int32_t> patternAt;    // the name ending in a state, or -1
+  std::vector<int32_t> outputLink;   // the next state on the suffix chain
+                                     // that ends a name, or -1
   std::vector<int32_t> firstOutput;  // the state itself when it ends a
                                      // name, else its outputLink
   std::vector<int32_t> patternLength;
   // The distinct names; what each stands for.
-  std::vector<int32_t> baseFullOf;    // per base item: its full name's
-                                      // pattern, or -1 when empty
-  std::vector<int32_t> baseShortOf;   // per base item: its short name's
-                                      // pattern, or -1
-  std::vector<int32_t> uniqueOf;      // per unique item: its pattern, or -1
+  std::vector<int32_t> baseFullOf;   // per base item: its full name's
+                                     // pattern, or -1 when empty
+  std::vector<int32_t> baseShortOf;  // per base item: its short name's
+                                     // pattern, or -1
+  std::vector<int32_t> uniqueOf;     // per unique item: its pattern, or -1
   // Per pattern, the rows that bear it, in table order.
   std::vector<std::vector<int32_t>> fullRowsOf;
   std::vector<std::vector<int32_t>> shortRowsOf;

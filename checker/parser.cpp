@@ -223,11 +223,9 @@ void addCandidate(const Tables& t, const ParsedItem& item,
 // gives one.
 void dropNeverFoundCandidates(const GameTables& tables,
                               std::vector<ParsedItem>* candidates) {
-  const bool anyFound =
-      std::any_of(candidates->begin(), candidates->end(),
-                  [&](const ParsedItem& c) {
-                    return isFoundRow(tables, c.baseRow);
-                  });
+  const bool anyFound = std::any_of(
+      candidates->begin(), candidates->end(),
+      [&](const ParsedItem& c) { return isFoundRow(tables, c.baseRow); });
   if (!anyFound) return;
   std::erase_if(*candidates, [&](const ParsedItem& c) {
     return !isFoundRow(tables, c.baseRow);
@@ -277,8 +275,8 @@ ParseResult parseItemName(const GameTables& tables, const NameIndex& names,
     const int pattern = names.baseFullOf[static_cast<std::size_t>(row)];
     const std::size_t pos = firstOccurrenceOf(names, *scan, pattern);
     ParsedItem matched;
-    if (!matchAroundBase(t, input, row, pos, lengthOf(names, pattern),
-                         lookups, &matched)) {
+    if (!matchAroundBase(t, input, row, pos, lengthOf(names, pattern), lookups,
+                         &matched)) {
       continue;
     }
     if (isFoundRow(tables, row)) {
@@ -325,8 +323,8 @@ ParseResult parseShownName(const GameTables& tables, const NameIndex& names,
     const std::size_t pos = firstOccurrenceOf(names, *scan, pattern);
     if (pos == std::string_view::npos) return false;
     baseOccurred = true;
-    if (!matchAroundBase(t, input, row, pos, lengthOf(names, pattern),
-                         lookups, &item)) {
+    if (!matchAroundBase(t, input, row, pos, lengthOf(names, pattern), lookups,
+                         &item)) {
       return false;
     }
     addCandidate(t, item, candidates);

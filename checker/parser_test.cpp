@@ -10,7 +10,9 @@ namespace {
 
 class ParserTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { world_ = new LoadedWorld(loadWorld(checkerWorld())); }
+  static void SetUpTestSuite() {
+    world_ = new LoadedWorld(loadWorld(checkerWorld()));
+  }
   static void TearDownTestSuite() { delete world_; }
   static LoadedWorld* world_;
 };
@@ -50,14 +52,14 @@ TEST_F(ParserTest, SplitsTypedNames) {
       {"Flail XYZthe hawk", 0, -1, 0},  // any four characters behind it
       {"Fine Quilted Vest", 2, 4, -1},  // the second Fine is for armor
       {"Fine Flail", 0, 3, -1},
-      {"Fine Pale Tonic", 4, 3, -1},    // neither fits: the first
+      {"Fine Pale Tonic", 4, 3, -1},  // neither fits: the first
       {"Heron Bow of Sparks", 6, -1, 3},
       {"Driftwood Staff of Sparks", 3, -1, 0, true},  // a spell fits a staff
-      {"Flail of Sparks", 0, -1, 3},    // neither fits: the suffix first
+      {"Flail of Sparks", 0, -1, 3},  // neither fits: the suffix first
       {"Driftwood Staff of Ember Dart", 3, -1, 1, true},
       {"Tidecaller", 0, U, 0},
       {"tIDECALLER of the Storm", 0, U, 0},  // no base item: unique anywhere
-      {"Iron Maul of Ruin", 5, -1, 2},  // a base item before a unique
+      {"Iron Maul of Ruin", 5, -1, 2},       // a base item before a unique
       {"Ruin", 1, U, 0},
       {"the ruin of all", 1, U, 0},
   };
@@ -66,24 +68,27 @@ TEST_F(ParserTest, SplitsTypedNames) {
     const ParseResult r =
         parsed(world_->tables, world_->index.names, c.typed, &scan);
     ASSERT_TRUE(r.parsed) << c.typed;
-    const ParsedItem wanted =
-        c.prefix == U ? uniqueItem(c.base)
-        : c.spell     ? staffWithSpell(c.base, c.prefix, c.suffix)
-                      : baseItem(c.base, c.prefix, c.suffix);
+    const ParsedItem wanted = c.prefix == U ? uniqueItem(c.base)
+                              : c.spell
+                                  ? staffWithSpell(c.base, c.prefix, c.suffix)
+                                  : baseItem(c.base, c.prefix, c.suffix);
     EXPECT_TRUE(sameItem(wanted, r.item)) << c.typed;
   }
 }
 
 TEST_F(ParserTest, FailuresNameTheMissingPart) {
-  const struct { const char* typed; std::string_view message; } cases[] = {
+  const struct {
+    const char* typed;
+    std::string_view message;
+  } cases[] = {
       {"", kNoBaseItemMessage},
       {"Nothing here", kNoBaseItemMessage},
       {"Reed Flai", kNoBaseItemMessage},
       {"Dull Flail", kNoAffixMessage},
-      {" Flail", kNoAffixMessage},          // an empty prefix text
-      {"Flail of ", kNoAffixMessage},       // an empty suffix text
-      {"Flail o", kNoAffixMessage},         // fewer than four characters
-      {"Keen  Flail", kNoAffixMessage},     // a space too many
+      {" Flail", kNoAffixMessage},       // an empty prefix text
+      {"Flail of ", kNoAffixMessage},    // an empty suffix text
+      {"Flail o", kNoAffixMessage},      // fewer than four characters
+      {"Keen  Flail", kNoAffixMessage},  // a space too many
       {"Flail of the hawk ", kNoAffixMessage},
       {"Keen Flail of Nothing", kNoAffixMessage},
       {"Dull Flail of the Hawk", kNoAffixMessage},
@@ -129,9 +134,9 @@ TEST(ShownNameTest, SampleWorldNamesFindTheirBaseItems) {
     std::vector<ParsedItem> candidates;
     const std::string typed = shown;
     lowerAscii(&shown);
-    ASSERT_TRUE(parseShownName(tables, world.index.names, shown, &scan,
-                               &candidates)
-                    .parsed)
+    ASSERT_TRUE(
+        parseShownName(tables, world.index.names, shown, &scan, &candidates)
+            .parsed)
         << typed;
     bool found = false;
     for (const ParsedItem& c : candidates) found = found || sameItem(c, wanted);
@@ -319,8 +324,10 @@ TEST(ParserIndexTest, AgreesOnNamesInsideNames) {
   GameFileRows rows;
   rows.prefixes = {{"a", 1, 0, 0x10, 0}, {"ab", 2, 0, 0x10, 0}, {"b", 3}};
   rows.suffixes = {{"b", 1, 0, 0x10, 0}, {"ba", 2}, {"aa", 3, 0, 0x10, 0}};
-  rows.items = {{"aab", 1, 1, 1, "ab"}, {"ab", 1, 2, 1, "b"},
-                {"b", 10, 3, 1, "bb"}, {"aaab", 1, 4, 1, "a"},
+  rows.items = {{"aab", 1, 1, 1, "ab"},
+                {"ab", 1, 2, 1, "b"},
+                {"b", 10, 3, 1, "bb"},
+                {"aaab", 1, 4, 1, "a"},
                 {"ba", 1, 5}};
   rows.uniqueItems = {{"bab", 9}, {"abba", 9}, {"a", 9}};
   rows.spells = {{"ab", 3}, {"a", 255}};
@@ -369,8 +376,8 @@ TEST(ParserIndexTest, AgreesOnTablesOfLongNames) {
   };
   for (int i = 0; i < 300; ++i) {
     tables.uniqueItems.push_back({letters(240), 1, 0});
-    tables.baseItems.push_back({letters(3), 1, ItemClass::kWeapon,
-                                letters(2), true, 0});
+    tables.baseItems.push_back(
+        {letters(3), 1, ItemClass::kWeapon, letters(2), true, 0});
   }
   for (int i = 0; i < 40; ++i) {
     tables.prefixes.push_back({letters(2), 1, 0, 0x7E, false});

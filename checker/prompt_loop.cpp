@@ -7,10 +7,10 @@
 #include <new>
 #include <utility>
 
-#include "checker/answer.h"
-#include "checker/texts.h"
 #include "base/platform.h"
 #include "base/text_file.h"
+#include "checker/answer.h"
+#include "checker/texts.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ bool takeThroughLineFeed(LineSource& source, std::string* line) {
     const char* feed = std::find(from, to, '\n');
     const bool found = feed != to;
     if (line != nullptr) line->append(from, feed);
-    source.begin = static_cast<std::size_t>((found ? feed + 1 : to) -
-                                            source.buffer.get());
+    source.begin =
+        static_cast<std::size_t>((found ? feed + 1 : to) - source.buffer.get());
     if (found) return true;
   }
 }

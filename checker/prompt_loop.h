@@ -22,17 +22,17 @@ constexpr std::size_t kLineSourceBuffer = std::size_t{1} << 16;
 // buffer, or (tests, fuzzers) a text given whole.
 struct LineSource {
   bool fromStandardInput = true;
-  std::string_view text;  // the input when not from standard input
+  std::string_view text;        // the input when not from standard input
   bool ctrlZEndsInput = false;  // a Windows console
   // Flushed before every read that may wait for input, so that what was
   // written (the prompt) shows first; null: nothing is flushed.
   std::FILE* flushBeforeRead = nullptr;
-  bool ended = false;  // the end of input has been met
+  bool ended = false;   // the end of input has been met
   bool failed = false;  // ...through a read error, whose text this is:
   std::string failure;
   // Left unset when made: only the bytes read into it are ever looked at.
-  std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(
-      kLineSourceBuffer);
+  std::unique_ptr<char[]> buffer =
+      std::make_unique_for_overwrite<char[]>(kLineSourceBuffer);
   std::size_t capacity = kLineSourceBuffer;  // the bytes of it in use
   std::size_t begin = 0;  // the unread bytes are buffer[begin, end)
   std::size_t end = 0;
@@ -40,10 +40,10 @@ struct LineSource {
 
 // What reading one typed line gave.
 enum class TypedLine {
-  kLine,      // a line, without its line end
-  kTooLong,   // a line that could not be held; it has been skipped
-  kEnd,       // the end of input, with no character read
-  kReadError, // standard input could not be read; a line begun is dropped
+  kLine,       // a line, without its line end
+  kTooLong,    // a line that could not be held; it has been skipped
+  kEnd,        // the end of input, with no character read
+  kReadError,  // standard input could not be read; a line begun is dropped
 };
 
 // Reads one line into `line`, dropping its line end (LF or CR LF). A last

@@ -17,9 +17,7 @@ template <std::size_t N>
 void appendPiece(const char (&literal)[N], std::string* out) {
   out->append(literal, N - 1);
 }
-void appendPiece(std::string_view text, std::string* out) {
-  out->append(text);
-}
+void appendPiece(std::string_view text, std::string* out) { out->append(text); }
 
 // Appends every piece to `out`.
 template <typename... Pieces>

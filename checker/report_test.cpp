@@ -36,19 +36,25 @@ LoadedWorld* ReportTest::world_ = nullptr;
 
 TEST_F(ReportTest, ValidItemWithPrefixAndSuffix) {
   ItemReport r = answer("Keen Reed Flail of the Hawk");
-  EXPECT_EQ(kResults + "The item keen reed flail of the hawk is a valid item.\n",
-            r.results);
-  EXPECT_EQ(kInfo + "Prefix keen qlvl: 2\nsuffix the hawk qlvl: 3\n"
-                    "Base item type reed flail qlvl: 5\n",
+  EXPECT_EQ(
+      kResults + "The item keen reed flail of the hawk is a valid item.\n",
+      r.results);
+  EXPECT_EQ(kInfo +
+                "Prefix keen qlvl: 2\nsuffix the hawk qlvl: 3\n"
+                "Base item type reed flail qlvl: 5\n",
             r.itemInfo);
-  EXPECT_EQ("\nThe item keen reed flail of the hawk can be dropped by monsters "
-            "which are at least mlvl 5 (mlvl 1 if a boss), the earliest it "
-            "can drop is level 2, on normal difficulty.\n",
-            r.locationInfo);
+  EXPECT_EQ(
+      "\nThe item keen reed flail of the hawk can be dropped by monsters "
+      "which are at least mlvl 5 (mlvl 1 if a boss), the earliest it "
+      "can drop is level 2, on normal difficulty.\n",
+      r.locationInfo);
 }
 
 TEST_F(ReportTest, OneReasonByPrecedence) {
-  const struct { const char* typed; std::string reason; } cases[] = {
+  const struct {
+    const char* typed;
+    std::string reason;
+  } cases[] = {
       {"Hallowed Iron Maul of Ruin",
        "The combination of hallowed and ruin cannot occur on the same item.\n"},
       {"Hallowed Pale Tonic of Ruin",  // the misfits are not mentioned
@@ -76,13 +82,15 @@ TEST_F(ReportTest, OneReasonByPrecedence) {
     ItemReport r = answer(c.typed);
     std::string name = c.typed;
     lowerAscii(&name);
-    EXPECT_EQ(kResults + "The item " + name + " is not a valid item.\n" +
-                  c.reason,
-              r.results)
+    EXPECT_EQ(
+        kResults + "The item " + name + " is not a valid item.\n" + c.reason,
+        r.results)
         << c.typed;
     EXPECT_EQ("", r.locationInfo) << c.typed;
   }
-  EXPECT_EQ("", answer("Keen Flail of the Deep", GameVersion::kDiablo107).locationInfo);
+  EXPECT_EQ(
+      "",
+      answer("Keen Flail of the Deep", GameVersion::kDiablo107).locationInfo);
 }
 
 TEST_F(ReportTest, UniqueItem) {
@@ -90,10 +98,11 @@ TEST_F(ReportTest, UniqueItem) {
   EXPECT_EQ(kResults + "The item tidecaller is a valid item.\n", r.results);
   EXPECT_EQ(kInfo + "Base item type tidecaller qlvl: 30\n", r.itemInfo);
   // No boss makes items at 30: only the Deep Wyrm (mlvl 34) drops it.
-  EXPECT_EQ("\nThe item tidecaller can be dropped by monsters which are at "
-            "least mlvl 34 (no boss drops it), the earliest it can drop is "
-            "level 11, on normal difficulty.\n",
-            r.locationInfo);
+  EXPECT_EQ(
+      "\nThe item tidecaller can be dropped by monsters which are at "
+      "least mlvl 34 (no boss drops it), the earliest it can drop is "
+      "level 11, on normal difficulty.\n",
+      r.locationInfo);
 }
 
 TEST_F(ReportTest, BareBaseItemIsItsOwnItem) {
@@ -102,40 +111,47 @@ TEST_F(ReportTest, BareBaseItemIsItsOwnItem) {
   EXPECT_EQ(kInfo + "Base item type iron maul qlvl: 20\n", r.itemInfo);
   // A plain base item is never a boss's; the lowest type of mlvl 20 or
   // more is the Fen Crawler.
-  EXPECT_EQ("\nThe item iron maul can be dropped by monsters which are at "
-            "least mlvl 25 (no boss drops it), the earliest it can drop is "
-            "level 6, on normal difficulty.\n",
-            r.locationInfo);
+  EXPECT_EQ(
+      "\nThe item iron maul can be dropped by monsters which are at "
+      "least mlvl 25 (no boss drops it), the earliest it can drop is "
+      "level 6, on normal difficulty.\n",
+      r.locationInfo);
 }
 
 TEST_F(ReportTest, SpellSuffixAndOtherVersions) {
   ItemReport r = answer("Driftwood Staff of Sparks", GameVersion::kDiablo107);
   EXPECT_EQ(kResults + "The item driftwood staff of sparks is a valid item.\n",
             r.results);
-  EXPECT_EQ(kInfo + "suffix sparks qlvl: 10\n"
-                    "Base item type driftwood staff qlvl: 2\n",
+  EXPECT_EQ(kInfo +
+                "suffix sparks qlvl: 10\n"
+                "Base item type driftwood staff qlvl: 2\n",
             r.itemInfo);
   EXPECT_EQ(
       "\nLocation information only available for v1.09 and Hellfire 1.01\n",
       r.locationInfo);
-  EXPECT_EQ(0u, answer("Keen Flail", GameVersion::kHellfire101)
-                    .locationInfo.rfind("\nThe item keen flail can be dropped", 0));
+  EXPECT_EQ(0u,
+            answer("Keen Flail", GameVersion::kHellfire101)
+                .locationInfo.rfind("\nThe item keen flail can be dropped", 0));
 }
 
 TEST_F(ReportTest, ItemNoMonsterCanDrop) {
   ItemReport r = answer("Tower Plate of Thorns");
   EXPECT_EQ(kResults + "The item tower plate of thorns is a valid item.\n",
             r.results);
-  EXPECT_EQ("\nThe item tower plate of thorns cannot be dropped by monsters "
-            "on any difficulty.\n",
-            r.locationInfo);
+  EXPECT_EQ(
+      "\nThe item tower plate of thorns cannot be dropped by monsters "
+      "on any difficulty.\n",
+      r.locationInfo);
 }
 
 // The drop estimate as monsters drop items: affixes of qlvl q from mlvl q to
 // 2q + 1, the base's qlvl at most the mlvl plus the difficulty's bonus, a
 // spell from twice its staff level with no upper limit.
 TEST_F(ReportTest, DropLocations) {
-  const struct { const char* typed; const char* says; } cases[] = {
+  const struct {
+    const char* typed;
+    const char* says;
+  } cases[] = {
       // The base's qlvl 5 raises the mlvl of the suffix's qlvl 3.
       {"Reed Flail of the Hawk",
        "at least mlvl 5 (mlvl 1 if a boss), the earliest it can drop is "
@@ -166,11 +182,13 @@ TEST_F(ReportTest, DropLocations) {
   };
   for (const auto& c : cases) {
     ItemReport r = answer(c.typed);
-    EXPECT_NE(std::string::npos, r.results.find(" is a valid item.")) << c.typed;
+    EXPECT_NE(std::string::npos, r.results.find(" is a valid item."))
+        << c.typed;
     const std::string& location = r.locationInfo;
     EXPECT_TRUE(location.size() >= std::string(c.says).size() &&
                 location.compare(location.size() - std::string(c.says).size(),
                                  std::string::npos, c.says) == 0)
-        << c.typed << "\n" << location;
+        << c.typed << "\n"
+        << location;
   }
 }

@@ -40,8 +40,11 @@ AffixEntry affix(int qlvl, OccursMask occurs = kEveryClass, int combo = 0) {
 }  // namespace
 
 TEST(RulesTest, QlvlSpreadPairs) {
-  const struct { int p, s; bool ok; } cases[] = {
-      {5, 11, true},  {5, 12, false}, {12, 5, false}, {50, 25, true},
+  const struct {
+    int p, s;
+    bool ok;
+  } cases[] = {
+      {5, 11, true},  {5, 12, false},  {12, 5, false},  {50, 25, true},
       {25, 50, true}, {60, 24, false}, {49, 20, false}, {1, 3, true},
       {0, 1, true},   {0, 2, false},
   };
@@ -78,7 +81,10 @@ TEST(RulesTest, ClassFitOfEveryClass) {
 }
 
 TEST(RulesTest, CombinationConflictsOnlyAtSeventeen) {
-  const struct { int p, s; bool conflict; } cases[] = {
+  const struct {
+    int p, s;
+    bool conflict;
+  } cases[] = {
       {1, 16, true}, {16, 1, true}, {16, 16, false}, {0, 0, false},
       {1, 1, false}, {0, 17, true}, {10, 8, false},
   };
@@ -114,8 +120,7 @@ TEST(RulesTest, RulesOnTheWorldsItems) {
   } cases[] = {
       {"flail of the hawk", baseItem(0, -1, 0), Reason::kNone},
       {"tidecaller", uniqueItem(0), Reason::kNone},
-      {"reed flail of sparks", staffWithSpell(1, -1, 0),
-       Reason::kSuffixMisfit},
+      {"reed flail of sparks", staffWithSpell(1, -1, 0), Reason::kSuffixMisfit},
       {"driftwood staff of sparks", staffWithSpell(3, -1, 0), Reason::kNone},
       {"driftwood staff of null hex", staffWithSpell(3, -1, 2),
        Reason::kSuffixMisfit},

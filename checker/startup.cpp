@@ -1,10 +1,10 @@
 // startup.cpp: configuration, log option, banner, version and loading.
 #include "checker/startup.h"
 
+#include "base/text_file.h"
 #include "checker/extract.h"
 #include "checker/table_check.h"
 #include "checker/texts.h"
-#include "base/text_file.h"
 #include "gamedata/config_hints.h"
 #include "gamedata/release.h"
 

@@ -46,7 +46,8 @@ std::string plainSuggestion(const GameTables& t, bool shortNames,
   if (typed.size() > 80 || words.empty() || words.size() > 10) return "";
   auto join = [&](std::size_t from, std::size_t to) {
     std::string text;
-    for (std::size_t i = from; i < to; ++i) text += (i > from ? " " : "") + words[i];
+    for (std::size_t i = from; i < to; ++i)
+      text += (i > from ? " " : "") + words[i];
     return text;
   };
   // The first closest non-empty name and its distance, or INT_MAX.
@@ -58,24 +59,28 @@ std::string plainSuggestion(const GameTables& t, bool shortNames,
       if (d < best) best = d, name = n;
     }
     return best <= std::max(1, static_cast<int>(part.size()) / 4) ? best
-                                                                   : INT_MAX;
+                                                                  : INT_MAX;
   };
   std::vector<std::string> uniques, prefixes, bases, suffixes;
   for (const auto& e : t.uniqueItems) uniques.push_back(e.name);
   for (const auto& e : t.prefixes) prefixes.push_back(e.name);
   for (const auto& e : t.baseItems) bases.push_back(e.name);
-  if (shortNames) for (const auto& e : t.baseItems) bases.push_back(e.shortName);
+  if (shortNames)
+    for (const auto& e : t.baseItems) bases.push_back(e.shortName);
   for (const auto& e : t.suffixes) suffixes.push_back(e.name);
   for (const auto& e : t.spells) suffixes.push_back(e.name);
   std::string winner;
   int best = closest(uniques, join(0, words.size()), winner);
   for (std::size_t p = 0; p < words.size(); ++p) {
     for (std::size_t e = p + 1; e <= words.size(); ++e) {
-      if (e < words.size() && (words[e] != "of" || e + 1 == words.size())) continue;
+      if (e < words.size() && (words[e] != "of" || e + 1 == words.size()))
+        continue;
       std::string pn, bn, sn;
       const int dp = p == 0 ? 0 : closest(prefixes, join(0, p), pn);
       const int db = closest(bases, join(p, e), bn);
-      const int ds = e == words.size() ? 0 : closest(suffixes, join(e + 1, words.size()), sn);
+      const int ds = e == words.size()
+                         ? 0
+                         : closest(suffixes, join(e + 1, words.size()), sn);
       if (dp == INT_MAX || db == INT_MAX || ds == INT_MAX) continue;
       if (dp + db + ds < best) {
         best = dp + db + ds;
@@ -117,11 +122,21 @@ GameTables namedTables(std::vector<std::string> uniques,
 }  // namespace
 
 TEST(SuggestTest, AlignmentDistances) {
-  const struct { const char* a; const char* b; int distance; } cases[] = {
-      {"", "", 0},           {"reed", "reed", 0},   {"reed", "", 4},
-      {"ab", "ba", 1},       {"abc", "ca", 3},      {"kitten", "sitting", 3},
-      {"breast plate", "breastplate", 1},         {"fireblot", "firebolt", 1},
-      {"harlequin crst", "harlequin crest", 1},   {"aab", "aba", 1},
+  const struct {
+    const char* a;
+    const char* b;
+    int distance;
+  } cases[] = {
+      {"", "", 0},
+      {"reed", "reed", 0},
+      {"reed", "", 4},
+      {"ab", "ba", 1},
+      {"abc", "ca", 3},
+      {"kitten", "sitting", 3},
+      {"breast plate", "breastplate", 1},
+      {"fireblot", "firebolt", 1},
+      {"harlequin crst", "harlequin crest", 1},
+      {"aab", "aba", 1},
   };
   for (const auto& c : cases) {
     for (int limit = 0; limit <= 5; ++limit) {
@@ -164,13 +179,20 @@ TEST(SuggestTest, BandedDistanceAgreesWithTheWholeTable) {
 }
 
 TEST(SuggestTest, CutsLimitsAndTies) {
-  const GameTables t = namedTables(
-      {"iron mace", "a b c d e f g h i j", "abcdefgh", ""},
-      {"iron", "red", "red oak"},
-      {{"maze", "maul"}, {"oak staff", "staff"}, {"staffs", ""},
-       {"oak staff of fira", ""}, {"", ""}, {"blade", "mace"}},
-      {"firo", "the owl"}, {"the ows"});
-  const struct { const char* typed; const char* expected; } cases[] = {
+  const GameTables t =
+      namedTables({"iron mace", "a b c d e f g h i j", "abcdefgh", ""},
+                  {"iron", "red", "red oak"},
+                  {{"maze", "maul"},
+                   {"oak staff", "staff"},
+                   {"staffs", ""},
+                   {"oak staff of fira", ""},
+                   {"", ""},
+                   {"blade", "mace"}},
+                  {"firo", "the owl"}, {"the ows"});
+  const struct {
+    const char* typed;
+    const char* expected;
+  } cases[] = {
       // A tie between the unique and a cut goes to the unique.
       {"iron mave", "iron mace"},
       {"Iron Mace", ""},            // the typed line itself
@@ -224,9 +246,11 @@ TEST(SuggestTest, AgreesWithAPlainSearchOnTheSampleWorld) {
     if (next(4) == 0) {
       name = world.uniqueItems[next(world.uniqueItems.size())].name;
     } else {
-      if (next(2) == 0) name = world.prefixes[next(world.prefixes.size())].name + " ";
+      if (next(2) == 0)
+        name = world.prefixes[next(world.prefixes.size())].name + " ";
       name += world.items[next(world.items.size())].name;
-      if (next(2) == 0) name += " of " + world.suffixes[next(world.suffixes.size())].name;
+      if (next(2) == 0)
+        name += " of " + world.suffixes[next(world.suffixes.size())].name;
     }
     // One or two letters changed, or a word dropped.
     for (int edits = 1 + static_cast<int>(next(2)); edits > 0; --edits) {
@@ -250,11 +274,10 @@ GameTables slowTables() {
     prefixes.push_back(p);
   }
   prefixes.resize(83, "prefix");
-  return namedTables(std::vector<std::string>(90, name), prefixes,
-                     std::vector<std::pair<std::string, std::string>>(
-                         155, {name, name}),
-                     std::vector<std::string>(95, name),
-                     std::vector<std::string>(37, name));
+  return namedTables(
+      std::vector<std::string>(90, name), prefixes,
+      std::vector<std::pair<std::string, std::string>>(155, {name, name}),
+      std::vector<std::string>(95, name), std::vector<std::string>(37, name));
 }
 
 // The work of a line is counted in distance cells: on the slow tables, the

@@ -58,23 +58,23 @@ struct UniqueItemEntry {
 struct MonsterEntry {
   std::string name;
   int mlvl = 0;
-  int firstLevel = 0;  // first dungeon level of the monster type
-  int lastLevel = 0;   // last dungeon level of the monster type
-  int available = 0;   // raw availability byte; 0 = not activated
-  int treasure = 0;    // the treasure word: kTreasure... bits
+  int firstLevel = 0;     // first dungeon level of the monster type
+  int lastLevel = 0;      // last dungeon level of the monster type
+  int available = 0;      // raw availability byte; 0 = not activated
+  int treasure = 0;       // the treasure word: kTreasure... bits
   std::string shownName;  // the name as read, not lowered
 };
 
 struct BossEntry {
   std::string name;
-  int baseType = 0;  // row of its monster type
-  int level = 0;     // its level byte: the dungeon level it is made for
+  int baseType = 0;       // row of its monster type
+  int level = 0;          // its level byte: the dungeon level it is made for
   std::string shownName;  // the name as read, not lowered
 };
 
 struct SpellEntry {
   std::string name;
-  int staffQlvl = 0;  // qlvl of a staff that carries the spell
+  int staffQlvl = 0;          // qlvl of a staff that carries the spell
   int32_t fewestCharges = 0;  // a staff of the spell gets these charges...
   int32_t mostCharges = 0;
   int32_t costPerCharge = 0;  // ...each adding a fifth of this to its price

@@ -41,6 +41,7 @@ inline void appendLevelRuns(uint64_t levels, std::string* out) {
       *out += '-';
       appendInt(from + length - 1, out);
     }
-    levels = length + from >= 64 ? 0 : levels & (~uint64_t{0} << (from + length));
+    levels =
+        length + from >= 64 ? 0 : levels & (~uint64_t{0} << (from + length));
   }
 }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "dumper/argument_note.h"
-#include "dumper/run.h"
 #include "base/info_request.h"
 #include "base/platform.h"
 #include "base/text_file.h"
+#include "dumper/argument_note.h"
+#include "dumper/run.h"
 
 namespace {
 
@@ -40,9 +40,7 @@ int main(int argc, char** argv) {
   int status = 0;
   bool printed = true;
   switch (infoRequestOf(args)) {
-    case InfoRequest::kHelp:
-      printText(stdout, kUsage);
-      break;
+    case InfoRequest::kHelp: printText(stdout, kUsage); break;
     case InfoRequest::kVersion:
       printText(stdout, "gorvu " ZG_VERSION "\n");
       break;

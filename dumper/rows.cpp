@@ -59,8 +59,8 @@ const char* typeText(int itemType) {
 }
 
 std::string extractedFrom(const char* what, const std::string& path) {
-  return std::string("The following ") + what + " were extracted from " +
-         path + "\n\n";
+  return std::string("The following ") + what + " were extracted from " + path +
+         "\n\n";
 }
 
 constexpr const char* kAffixColumns =
@@ -134,7 +134,8 @@ std::string itemReportHeading(const std::string& path) {
          "Name                        Qlvl  Findable  Type\n";
 }
 std::string uniqueItemReportHeading(const std::string& path) {
-  return extractedFrom("unique items", path) + "Name                     Qlvl\n";
+  return extractedFrom("unique items", path) +
+         "Name                     Qlvl\n";
 }
 std::string monsterReportHeading(const std::string& path) {
   return extractedFrom("monsters", path) +

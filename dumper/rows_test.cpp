@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "gamedata/table_layout.h"
-#include "testsupport/game_file_builder.h"
 #include "tests/dump_world.h"
 #include "tests/test_files.h"
+#include "testsupport/game_file_builder.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ struct DumpFixture {
       : profile(selectVersionProfile(rows.version)),
         layout(tableLayoutOf(profile)) {
     writeGameFile(dir.file("game.exe"), rows);
-    EXPECT_TRUE(openGameExe(reader, dir.file("game.exe"),
-                            profile.imageBaseDelta));
+    EXPECT_TRUE(
+        openGameExe(reader, dir.file("game.exe"), profile.imageBaseDelta));
   }
   // Record `row` of the prefix and suffix run.
   std::string affix(int row) {
@@ -37,8 +37,7 @@ struct DumpFixture {
   }
   std::string unique(int row) {
     std::string out;
-    writeUniqueItemRow(
-        readUniqueItemRecord(reader, layout, row), &out);
+    writeUniqueItemRow(readUniqueItemRecord(reader, layout, row), &out);
     return out;
   }
   std::string monster(int row) {
@@ -48,8 +47,7 @@ struct DumpFixture {
   }
   std::string boss(int row) {
     std::string out;
-    UniqueMonsterRecord record =
-        readUniqueMonsterRecord(reader, layout, row);
+    UniqueMonsterRecord record = readUniqueMonsterRecord(reader, layout, row);
     writeUniqueMonsterRow(
         record, readAvailability(reader, layout, record.baseType), &out);
     return out;
@@ -77,8 +75,8 @@ TEST(RowsTest, ItemTypesAndFindable) {
                 {"D", 14, 1, 1}, {"E", 3, 1, 1},  {"F", 5, 1, 1},
                 {"G", 8, 1, 1},  {"H", 10, 1, 1}, {std::string(28, 'x'), 4, 7}};
   DumpFixture f(rows);
-  const char* types[] = {"Other", "Other", "Jewelery (J)", "Other",
-                         "Bow (B)", "Shield (S)", "Armor (A)", "Staff (T)"};
+  const char* types[] = {"Other",   "Other",      "Jewelery (J)", "Other",
+                         "Bow (B)", "Shield (S)", "Armor (A)",    "Staff (T)"};
   for (int i = 0; i < 8; ++i) {
     std::string name(1, static_cast<char>('A' + i));
     std::string findable = i == 0 ? "     no " : "     yes";
@@ -91,15 +89,18 @@ TEST(RowsTest, ItemTypesAndFindable) {
 
 TEST(RowsTest, MonsterAndBossLevels) {
   GameFileRows rows;
-  rows.version = GameVersion::kHellfire101;  // availability entries 4 bytes wide
-  rows.monsters = {{"M0", 0, 1, 0}, {"M1", 1, 100, 1}, {"M2", 2, 5, 0},
-                   {"M3", 255, 5, 9}};
+  rows.version =
+      GameVersion::kHellfire101;  // availability entries 4 bytes wide
+  rows.monsters = {
+      {"M0", 0, 1, 0}, {"M1", 1, 100, 1}, {"M2", 2, 5, 0}, {"M3", 255, 5, 9}};
   rows.bosses = {{"Zero Level", 3, 0, 1}, {"Deep One", 2, 130, 0}};
   DumpFixture f(rows);
-  EXPECT_EQ("M0" + std::string(20, ' ') + "  1       1      no \n", f.monster(0));
+  EXPECT_EQ("M0" + std::string(20, ' ') + "  1       1      no \n",
+            f.monster(0));
   EXPECT_EQ("M1" + std::string(20, ' ') + " 100       1      yes\n",
             f.monster(1));
-  EXPECT_EQ("M2" + std::string(20, ' ') + "  5       2      no \n", f.monster(2));
+  EXPECT_EQ("M2" + std::string(20, ' ') + "  5       2      no \n",
+            f.monster(2));
   EXPECT_EQ("M3" + std::string(20, ' ') + "  5      128      yes\n",
             f.monster(3));
   // Activated follows the base type alone, not byte 18.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_file.h"
 #include "dumper/rows.h"
 #include "dumper/texts.h"
 #include "gamedata/config.h"
@@ -12,7 +13,6 @@
 #include "gamedata/records.h"
 #include "gamedata/release_check.h"
 #include "gamedata/table_layout.h"
-#include "base/text_file.h"
 
 namespace {
 
@@ -127,10 +127,8 @@ int runDumper(std::FILE* out) {
     const char* fileName;
     std::string (*build)(DumpContext&);
   } reports[] = {
-      {"affixes.txt", affixReport},
-      {"items.txt", itemReport},
-      {"uniqitem.txt", uniqueItemReport},
-      {"monsters.txt", monsterReport},
+      {"affixes.txt", affixReport},        {"items.txt", itemReport},
+      {"uniqitem.txt", uniqueItemReport},  {"monsters.txt", monsterReport},
       {"bosses.txt", uniqueMonsterReport},
   };
   for (const auto& report : reports) {

@@ -15,7 +15,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const FuzzWorld& world = fuzzWorld(data[0] % 3);
-  const GameVersion versions[] = {GameVersion::kDiablo109, GameVersion::kDiablo107, GameVersion::kHellfire101};
+  const GameVersion versions[] = {GameVersion::kDiablo109,
+                                  GameVersion::kDiablo107,
+                                  GameVersion::kHellfire101};
   const GameVersion version = versions[(data[0] / 3) % 3];
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
   lowerAscii(&line);
@@ -23,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   static NameScan scan;
   ParseResult parse;
   if ((data[0] & 0x80) != 0) {
-    parse = parseShownName(world.tables, world.index.names, line, &scan, &items);
+    parse =
+        parseShownName(world.tables, world.index.names, line, &scan, &items);
   } else {
     parse = parseItemName(world.tables, world.index.names, line, &scan);
     items.assign(1, parse.item);

@@ -15,7 +15,8 @@ VersionProfile fuzzProfile(int variant) {
   if (variant == 3) return selectVersionProfile(GameVersion::kHellfire101);
   // The release's row counts, with its tables packed one behind the other.
   const bool wide = variant == 1;
-  VersionProfile p = selectVersionProfile(wide ? GameVersion::kHellfire101 : GameVersion::kDiablo109);
+  VersionProfile p = selectVersionProfile(wide ? GameVersion::kHellfire101
+                                               : GameVersion::kDiablo109);
   uint32_t at = 0;
   auto place = [&at](uint32_t& offset, int64_t bytes) {
     offset = at;
@@ -58,11 +59,14 @@ namespace {
 
 GameFileRows smallWorld() {
   GameFileRows w;
-  w.prefixes = {{"Fine", 4, 0, 0x10, 0}, {"Fine", 6, 0, 0, 0x10},
+  w.prefixes = {{"Fine", 4, 0, 0x10, 0},
+                {"Fine", 6, 0, 0, 0x10},
                 {"Keen", 2, 0x10, 0x10, 0, 1}};
   w.suffixes = {{"Sparks", 8, 0x10, 0, 0, 16}, {"the Fox", 25, 0, 0x10, 0}};
-  w.items = {{"Flail", 2, 3, 1, "Flail"}, {"Reed Flail", 2, 5, 1, "Flail"},
-             {"Rod", 10, 2, 1, "Staff"}, {"Flail", 2, 7, 1, "Rod"},
+  w.items = {{"Flail", 2, 3, 1, "Flail"},
+             {"Reed Flail", 2, 5, 1, "Flail"},
+             {"Rod", 10, 2, 1, "Staff"},
+             {"Flail", 2, 7, 1, "Rod"},
              {"Vest", 6, 90}};
   w.uniqueItems = {{"Flail of Doom", 30}, {"Sparks", 40}};
   w.spells = {{"Sparks", 10}};

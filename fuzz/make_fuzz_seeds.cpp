@@ -51,24 +51,33 @@ int main(int argc, char** argv) {
   few.bosses = {{"Old One", 200, 2, 1}, {"Kept", 0, 3, 0}};
   few.spells = {{"Sparks", 10}};
   writeSeed(tables, "few_rows_wide_stride", tablesSeed(1, few));
-  writeSeed(tables, "real_layout_short", std::string("\x02", 1) +
-                                             std::string(64, '\0'));
+  writeSeed(tables, "real_layout_short",
+            std::string("\x02", 1) + std::string(64, '\0'));
 
   const fs::path answer = root / "answer";
-  writeSeed(answer, "valid", std::string("\x00", 1) +
-                                 "Brinewoven Reed Flail of the Hawk");
-  writeSeed(answer, "combo", std::string("\x00", 1) +
-                                 "Hallowed Iron Maul of Ruin");
+  writeSeed(answer, "valid",
+            std::string("\x00", 1) + "Brinewoven Reed Flail of the Hawk");
+  writeSeed(answer, "combo",
+            std::string("\x00", 1) + "Hallowed Iron Maul of Ruin");
   writeSeed(answer, "unique", std::string("\x03", 1) + "Tidecaller");
-  writeSeed(answer, "same_named", "\x01" "Fine Reed Flail of Sparks");
-  writeSeed(answer, "spell", "\x01" "fine rod of sparks");
-  writeSeed(answer, "empty_tables", "\x02" "Flail");
+  writeSeed(answer, "same_named",
+            "\x01"
+            "Fine Reed Flail of Sparks");
+  writeSeed(answer, "spell",
+            "\x01"
+            "fine rod of sparks");
+  writeSeed(answer, "empty_tables",
+            "\x02"
+            "Flail");
 
   const fs::path prompt = root / "prompt";
-  writeSeed(prompt, "session", std::string("\x60", 1) +
-                                   "Brinewoven Reed Flail of the Hawk\n"
-                                   "Tidecaller\nKeen Glass Dirk\nexit\n");
-  writeSeed(prompt, "crlf_no_exit", "\x71" "Fine Rod of Sparks\r\nVest\r");
+  writeSeed(prompt, "session",
+            std::string("\x60", 1) +
+                "Brinewoven Reed Flail of the Hawk\n"
+                "Tidecaller\nKeen Glass Dirk\nexit\n");
+  writeSeed(prompt, "crlf_no_exit",
+            "\x71"
+            "Fine Rod of Sparks\r\nVest\r");
   writeSeed(prompt, "nul_bytes", std::string("\x22\n\0exit\n\n", 8));
   return 0;
 }

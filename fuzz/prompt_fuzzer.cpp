@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const FuzzWorld& world = fuzzWorld(data[0] % 3);
   run.tables = world.tables;
   run.index = world.index;
-  run.config.gameVersion = (data[0] & 0x10) ? GameVersion::kDiablo107
-                                            : GameVersion::kDiablo109;
+  run.config.gameVersion =
+      (data[0] & 0x10) ? GameVersion::kDiablo107 : GameVersion::kDiablo109;
   run.profile = selectVersionProfile(run.config.gameVersion);
   run.config.nameDroppers = run.config.nameSources = (data[0] & 0x02) != 0;
   run.config.showItemInfo = (data[0] & 0x20) != 0;
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   emptyAnswerLog(run.log);
   LineSource source;
   source.fromStandardInput = false;
-  source.text = std::string_view(reinterpret_cast<const char*>(data + 1),
-                                 size - 1);
+  source.text =
+      std::string_view(reinterpret_cast<const char*>(data + 1), size - 1);
   source.ctrlZEndsInput = (data[0] & 0x80) != 0;
   if (runPromptLoop(source, nullSink(), &run) != 0) __builtin_trap();
   return 0;

@@ -13,8 +13,8 @@
 #include <string_view>
 
 // The configured release, numbered by the last digit of its version number;
-// GameVersion::kUnknownVersion when the configuration names none of them. Each has its
-// record in release.h.
+// GameVersion::kUnknownVersion when the configuration names none of them. Each
+// has its record in release.h.
 enum class GameVersion : int {
   kUnknownVersion = 0,
   kHellfire101 = 1,

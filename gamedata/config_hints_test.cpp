@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 TEST(ConfigHintsTest, OnlyPrintableAsciiStandsAsItIs) {
-  const struct { std::string text; const char* shown; } cases[] = {
+  const struct {
+    std::string text;
+    const char* shown;
+  } cases[] = {
       {" ~", " ~"},  // 0x20 and 0x7E, the ends of the printable range
       {"\x1f\x7f", "\\x1F\\x7F"},
       {std::string("\0\n\r\t", 4), "\\x00\\x0A\\x0D\\x09"},

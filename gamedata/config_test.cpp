@@ -22,12 +22,16 @@ std::string withVersion(const std::string& versionLine) {
 }  // namespace
 
 TEST(ConfigTest, VersionLineForms) {
-  const struct { const char* line; GameVersion expected; } cases[] = {
+  const struct {
+    const char* line;
+    GameVersion expected;
+  } cases[] = {
       {"1.01\r\n", GameVersion::kHellfire101},
       {"1.07\r\n", GameVersion::kDiablo107},
       {"1.09\r\n", GameVersion::kDiablo109},
       {"1.09 the expansion-free one\r\n", GameVersion::kDiablo109},
-      {"1.09", GameVersion::kDiablo109},  // no line end at all: the next line is pushed in
+      {"1.09", GameVersion::kDiablo109},  // no line end at all: the next line
+                                          // is pushed in
       {" 1.09\r\n", GameVersion::kUnknownVersion},
       {"1.9\r\n", GameVersion::kUnknownVersion},
       {"v1.09\r\n", GameVersion::kUnknownVersion},
@@ -40,7 +44,10 @@ TEST(ConfigTest, VersionLineForms) {
 }
 
 TEST(ConfigTest, PathIsTheLineWithoutItsLineEnd) {
-  const struct { const char* line; const char* path; } cases[] = {
+  const struct {
+    const char* line;
+    const char* path;
+  } cases[] = {
       {"C:\\DIABLO\\DIABLO.EXE\r\n", "C:\\DIABLO\\DIABLO.EXE"},
       {"game.exe \r\n", "game.exe "},
       {"  spaced.exe\r\n", "  spaced.exe"},
@@ -58,7 +65,10 @@ TEST(ConfigTest, PathIsTheLineWithoutItsLineEnd) {
 }
 
 TEST(ConfigTest, SwitchIsOffOnlyForZeroBeforeTheLineEnd) {
-  const struct { const char* line; bool on; } cases[] = {
+  const struct {
+    const char* line;
+    bool on;
+  } cases[] = {
       {"Show item info = 0\r\n", false},
       {"0\r\n", false},
       {"10\r\n", false},
@@ -68,22 +78,22 @@ TEST(ConfigTest, SwitchIsOffOnlyForZeroBeforeTheLineEnd) {
       {"= 0off\r\n", true},
       {"\r\n", true},
       {"\n", true},
-      {"0\n", false},     // a bare line feed ends a line too
+      {"0\n", false},  // a bare line feed ends a line too
       {"= 0\n", false},
       {"= 0 \n", true},
-      {"= 0\r", true},    // a lone CR is the last character
+      {"= 0\r", true},  // a lone CR is the last character
   };
   for (const auto& c : cases) {
-    std::string file = std::string("V\r\n1.09\r\nP\r\ng.exe\r\n") + c.line +
-                       c.line;
+    std::string file =
+        std::string("V\r\n1.09\r\nP\r\ng.exe\r\n") + c.line + c.line;
     Config config = parse(file);
     EXPECT_EQ(c.on, config.showItemInfo) << c.line;
     EXPECT_EQ(c.on, config.showLocation) << c.line;
   }
   // The last line without a line end: its last character.
   for (const char* last : {"= 0", "0"}) {
-    Config config = parse(std::string("V\r\n1.09\r\nP\r\ng.exe\r\nI=1\r\n") +
-                          last);
+    Config config =
+        parse(std::string("V\r\n1.09\r\nP\r\ng.exe\r\nI=1\r\n") + last);
     EXPECT_TRUE(config.showItemInfo) << last;
     EXPECT_FALSE(config.showLocation) << last;
   }
@@ -93,7 +103,10 @@ TEST(ConfigTest, SwitchIsOffOnlyForZeroBeforeTheLineEnd) {
 // follow the same rule, each on its own line.
 TEST(ConfigTest, LinesSevenToTenAreOnOnlyForOne) {
   const std::string six = "V\r\n1.09\r\nP\r\ng.exe\r\nI=1\r\nL=1\r\n";
-  const struct { std::string line; bool on; } cases[] = {
+  const struct {
+    std::string line;
+    bool on;
+  } cases[] = {
       {"", false},  // no such line
       {"Match names as the game shows them (1 = yes, 0 = no) = 1\r\n", true},
       {"Suggest the closest name (1 = yes, 0 = no) = 1\r\n", true},
@@ -156,8 +169,8 @@ TEST(ConfigTest, MissingLinesReadAsEmpty) {
 }
 
 TEST(ConfigTest, DumperReadsFourLinesOnly) {
-  Config config = parse("V\r\n1.01\r\nP\r\nhf.exe\r\nA=0\r\nB=0\r\n",
-                        kDumperConfigLines);
+  Config config =
+      parse("V\r\n1.01\r\nP\r\nhf.exe\r\nA=0\r\nB=0\r\n", kDumperConfigLines);
   EXPECT_EQ(GameVersion::kHellfire101, config.gameVersion);
   EXPECT_EQ("hf.exe", config.gameExePath);
   EXPECT_TRUE(config.showItemInfo);

@@ -103,7 +103,8 @@ uint32_t readUint32AtOtherWindow(GameExeReader& reader, int64_t offset) {
     const ReadWindow& window = windowAt(reader, reader.lastWindow, offset);
     if (offset - window.start <= window.length - 4) {
       return littleEndianUint32(
-          window.bytes.data() + static_cast<std::size_t>(offset - window.start));
+          window.bytes.data() +
+          static_cast<std::size_t>(offset - window.start));
     }
   }
   // Across the end of a window or of the file.
@@ -126,8 +127,8 @@ std::string readNameAt(GameExeReader& reader, int64_t pointerFieldOffset) {
     const ReadWindow& window =
         windowAt(reader, reader.lastNameWindow, at + length);
     const int64_t from = at + length - window.start;
-    const auto count =
-        static_cast<std::size_t>(std::min(limit - length, window.length - from));
+    const auto count = static_cast<std::size_t>(
+        std::min(limit - length, window.length - from));
     const unsigned char* bytes =
         window.bytes.data() + static_cast<std::size_t>(from);
     const void* zero = std::memchr(bytes, '\0', count);
@@ -139,7 +140,8 @@ std::string readNameAt(GameExeReader& reader, int64_t pointerFieldOffset) {
     const std::size_t taken =
         lineFeed != nullptr
             ? static_cast<std::size_t>(
-                  static_cast<const unsigned char*>(lineFeed) - bytes) + 1
+                  static_cast<const unsigned char*>(lineFeed) - bytes) +
+                  1
             : kept;
     std::memcpy(name + length, bytes, taken);
     length += static_cast<int64_t>(taken);

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "testsupport/game_file_builder.h"
 #include "tests/test_files.h"
+#include "testsupport/game_file_builder.h"
 
 namespace {
 
@@ -44,8 +44,12 @@ TEST(ExeReaderTest, LittleEndianValuesOfOneToFourBytes) {
 }
 
 TEST(ExeReaderTest, PointersTranslatePerRelease) {
-  const struct { GameVersion version; uint32_t delta; } releases[] = {
-      {GameVersion::kHellfire101, 0x401600}, {GameVersion::kDiablo107, 0x402200}, {GameVersion::kDiablo109, 0x402200}};
+  const struct {
+    GameVersion version;
+    uint32_t delta;
+  } releases[] = {{GameVersion::kHellfire101, 0x401600},
+                  {GameVersion::kDiablo107, 0x402200},
+                  {GameVersion::kDiablo109, 0x402200}};
   for (const auto& r : releases) {
     VersionProfile profile = selectVersionProfile(r.version);
     EXPECT_EQ(r.delta, profile.imageBaseDelta);
@@ -81,8 +85,8 @@ TEST(ExeReaderTest, NamesEndAtZeroLineFeedFortyNineCharactersOrFileEnd) {
 
 TEST(ExeReaderTest, PointerBeyondTheEndGivesTheEmptyName) {
   std::string bytes(8, '\0');
-  putUint32(0, 0x402200 + 8, &bytes);        // exactly at the end
-  putUint32(4, 0xFFFFFFFFu, &bytes);         // far beyond
+  putUint32(0, 0x402200 + 8, &bytes);  // exactly at the end
+  putUint32(4, 0xFFFFFFFFu, &bytes);   // far beyond
   ReaderOnBytes f(bytes, 0x402200);
   EXPECT_EQ("", readNameAt(f.reader, 0));
   EXPECT_EQ("", readNameAt(f.reader, 4));
@@ -103,9 +107,8 @@ TEST(ExeReaderTest, OpenFailsOnMissingFileAndDirectory) {
 
 TEST(ExeReaderTest, WalkVisitsRowsByArithmetic) {
   std::vector<std::pair<int, int64_t>> seen;
-  walkRecords(1000, 3, 48, [&](int row, int64_t record) {
-    seen.emplace_back(row, record);
-  });
+  walkRecords(1000, 3, 48,
+              [&](int row, int64_t record) { seen.emplace_back(row, record); });
   const std::vector<std::pair<int, int64_t>> expected = {
       {0, 1000}, {1, 1048}, {2, 1096}};
   EXPECT_EQ(expected, seen);
@@ -113,10 +116,10 @@ TEST(ExeReaderTest, WalkVisitsRowsByArithmetic) {
 
 TEST(ExeReaderTest, ItemTypeGroups) {
   const ItemClass expected[] = {
-      ItemClass::kOther,   ItemClass::kWeapon, ItemClass::kWeapon,
-      ItemClass::kBow,     ItemClass::kWeapon, ItemClass::kShield,
-      ItemClass::kArmor,   ItemClass::kArmor,  ItemClass::kArmor,
-      ItemClass::kArmor,   ItemClass::kStaff,  ItemClass::kOther,
+      ItemClass::kOther,   ItemClass::kWeapon,  ItemClass::kWeapon,
+      ItemClass::kBow,     ItemClass::kWeapon,  ItemClass::kShield,
+      ItemClass::kArmor,   ItemClass::kArmor,   ItemClass::kArmor,
+      ItemClass::kArmor,   ItemClass::kStaff,   ItemClass::kOther,
       ItemClass::kJewelry, ItemClass::kJewelry, ItemClass::kOther};
   for (int type = 0; type < 15; ++type) {
     EXPECT_EQ(expected[type], itemClassOf(type)) << type;
@@ -132,9 +135,14 @@ TEST(ExeReaderTest, UnknownVersionGivesAProfileOfZeros) {
                     p.uniqueMonsterTableOffset + p.spellTableOffset +
                     p.imageBaseDelta + p.nightmareBonusOffset +
                     p.hellBonusOffset);
-  EXPECT_EQ(4u, selectVersionProfile(GameVersion::kHellfire101).monsterAvailabilityStride);
-  EXPECT_EQ(1u, selectVersionProfile(GameVersion::kDiablo107).monsterAvailabilityStride);
-  EXPECT_EQ(1u, selectVersionProfile(GameVersion::kDiablo109).monsterAvailabilityStride);
+  EXPECT_EQ(4u, selectVersionProfile(GameVersion::kHellfire101)
+                    .monsterAvailabilityStride);
+  EXPECT_EQ(
+      1u,
+      selectVersionProfile(GameVersion::kDiablo107).monsterAvailabilityStride);
+  EXPECT_EQ(
+      1u,
+      selectVersionProfile(GameVersion::kDiablo109).monsterAvailabilityStride);
 }
 
 // The last row of every table reads back through the typed readers from a
@@ -193,14 +201,12 @@ TEST_P(ExeReaderReleaseTest, ReadsTheLastRowOfEveryTable) {
   // An empty short name is stored as a zero pointer and reads as empty.
   EXPECT_EQ("", readItemRecord(r, t.dumperItems, 0).shortName);
 
-  UniqueItemRecord unique =
-      readUniqueItemRecord(r, t, p.uniqueItemRows - 1);
+  UniqueItemRecord unique = readUniqueItemRecord(r, t, p.uniqueItemRows - 1);
   EXPECT_EQ("Pale Orrery", unique.name);
   EXPECT_EQ(8, unique.qlvl);
 
   const int last = p.monsterRows - 1;
-  MonsterRecord monster =
-      readMonsterRecord(r, t, last);
+  MonsterRecord monster = readMonsterRecord(r, t, last);
   EXPECT_EQ("Grave Moth", monster.name);
   EXPECT_EQ(9, monster.minLevel);
   EXPECT_EQ(14, monster.mlvl);
@@ -208,8 +214,7 @@ TEST_P(ExeReaderReleaseTest, ReadsTheLastRowOfEveryTable) {
   EXPECT_EQ(3, readAvailability(r, t, last));
   EXPECT_EQ(0, readAvailability(r, t, 4));
 
-  UniqueMonsterRecord boss =
-      readUniqueMonsterRecord(r, t, p.bossRows - 1);
+  UniqueMonsterRecord boss = readUniqueMonsterRecord(r, t, p.bossRows - 1);
   EXPECT_EQ("Old Mossjaw", boss.name);
   EXPECT_EQ(5, boss.baseType);
   EXPECT_EQ(6, boss.level);
@@ -226,5 +231,6 @@ TEST_P(ExeReaderReleaseTest, ReadsTheLastRowOfEveryTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReleases, ExeReaderReleaseTest,
-                         ::testing::Values(GameVersion::kHellfire101, GameVersion::kDiablo107,
+                         ::testing::Values(GameVersion::kHellfire101,
+                                           GameVersion::kDiablo107,
                                            GameVersion::kDiablo109));

@@ -10,19 +10,19 @@
 namespace {
 
 namespace affix {
-constexpr int64_t kNamePointer = 0;        // 4 bytes
-constexpr int64_t kPower = 4;              // 4 bytes, signed
-constexpr int64_t kParam1 = 8;             // 4 bytes, signed
-constexpr int64_t kParam2 = 12;            // 4 bytes, signed
-constexpr int64_t kQlvl = 16;              // 1 byte
-constexpr int64_t kOccursBowJewelry = 20;  // 1 byte
-constexpr int64_t kOccursWeaponStaff = 21; // 1 byte
-constexpr int64_t kOccursArmorShield = 22; // 1 byte
-constexpr int64_t kComboGroup = 24;        // 1 byte; also good/evil
-constexpr int64_t kNotCursed = 32;         // 1 byte
-constexpr int64_t kMinValue = 36;          // 4 bytes, signed
-constexpr int64_t kMaxValue = 40;          // 4 bytes, signed
-constexpr int64_t kMultiplier = 44;        // 4 bytes, signed
+constexpr int64_t kNamePointer = 0;         // 4 bytes
+constexpr int64_t kPower = 4;               // 4 bytes, signed
+constexpr int64_t kParam1 = 8;              // 4 bytes, signed
+constexpr int64_t kParam2 = 12;             // 4 bytes, signed
+constexpr int64_t kQlvl = 16;               // 1 byte
+constexpr int64_t kOccursBowJewelry = 20;   // 1 byte
+constexpr int64_t kOccursWeaponStaff = 21;  // 1 byte
+constexpr int64_t kOccursArmorShield = 22;  // 1 byte
+constexpr int64_t kComboGroup = 24;         // 1 byte; also good/evil
+constexpr int64_t kNotCursed = 32;          // 1 byte
+constexpr int64_t kMinValue = 36;           // 4 bytes, signed
+constexpr int64_t kMaxValue = 40;           // 4 bytes, signed
+constexpr int64_t kMultiplier = 44;         // 4 bytes, signed
 }  // namespace affix
 
 namespace item {
@@ -57,8 +57,8 @@ constexpr int64_t kMinDamage = 18;   // 1 byte
 }  // namespace boss
 
 namespace spell {
-constexpr int64_t kNamePointer = 4;  // 4 bytes
-constexpr int64_t kStaffQlvl = 16;   // 1 byte
+constexpr int64_t kNamePointer = 4;     // 4 bytes
+constexpr int64_t kStaffQlvl = 16;      // 1 byte
 constexpr int64_t kFewestCharges = 40;  // 4 bytes, signed
 constexpr int64_t kMostCharges = 44;    // 4 bytes, signed
 constexpr int64_t kCostPerCharge = 52;  // 4 bytes, signed
@@ -177,7 +177,8 @@ void putInt32(int64_t offset, int32_t value, std::string* bytes) {
 }
 
 void storeAffixRecord(const TableSpan& table, int row,
-                      const AffixRecord& record, uint32_t namePointer, std::string* bytes) {
+                      const AffixRecord& record, uint32_t namePointer,
+                      std::string* bytes) {
   const int64_t r = table.recordAt(row);
   putUint32(r + affix::kNamePointer, namePointer, bytes);
   putByte(r + affix::kQlvl, record.qlvl, bytes);
@@ -194,9 +195,9 @@ void storeAffixRecord(const TableSpan& table, int row,
   putInt32(r + affix::kMultiplier, record.multiplier, bytes);
 }
 
-void storeItemRecord(const TableSpan& table, int row,
-                     const ItemRecord& record, uint32_t namePointer,
-                     uint32_t shortNamePointer, std::string* bytes) {
+void storeItemRecord(const TableSpan& table, int row, const ItemRecord& record,
+                     uint32_t namePointer, uint32_t shortNamePointer,
+                     std::string* bytes) {
   const int64_t r = table.recordAt(row);
   putByte(r + item::kFindable, record.findable, bytes);
   putByte(r + item::kItemType, record.itemType, bytes);
@@ -207,18 +208,18 @@ void storeItemRecord(const TableSpan& table, int row,
   putInt32(r + item::kCost, record.cost, bytes);
 }
 
-void storeUniqueItemRecord(const TableLayout& layout,
-                           int row, const UniqueItemRecord& record,
-                           uint32_t namePointer, std::string* bytes) {
+void storeUniqueItemRecord(const TableLayout& layout, int row,
+                           const UniqueItemRecord& record, uint32_t namePointer,
+                           std::string* bytes) {
   const int64_t r = layout.uniqueItems.recordAt(row);
   putUint32(r + unique_item::kNamePointer, namePointer, bytes);
   putByte(r + unique_item::kQlvl, record.qlvl, bytes);
   putByte(r + unique_item::kItemId, record.itemId, bytes);
 }
 
-void storeMonsterRecord(const TableLayout& layout,
-                        int row, const MonsterRecord& record,
-                        uint32_t namePointer, std::string* bytes) {
+void storeMonsterRecord(const TableLayout& layout, int row,
+                        const MonsterRecord& record, uint32_t namePointer,
+                        std::string* bytes) {
   const int64_t r = layout.monsters.recordAt(row);
   putUint32(r + monster::kNamePointer, namePointer, bytes);
   putByte(r + monster::kMinLevel, record.minLevel, bytes);
@@ -232,8 +233,8 @@ void storeMonsterRecord(const TableLayout& layout,
   putByte(r + monster::kTreasure + 1, record.treasure >> 8, bytes);
 }
 
-void storeUniqueMonsterRecord(const TableLayout& layout,
-                              int row, const UniqueMonsterRecord& record,
+void storeUniqueMonsterRecord(const TableLayout& layout, int row,
+                              const UniqueMonsterRecord& record,
                               uint32_t namePointer, std::string* bytes) {
   const int64_t r = layout.bosses.recordAt(row);
   putByte(r + boss::kBaseType, record.baseType, bytes);
@@ -243,7 +244,8 @@ void storeUniqueMonsterRecord(const TableLayout& layout,
 }
 
 void storeSpellRecord(const TableLayout& layout, int row,
-                      const SpellRecord& record, uint32_t namePointer, std::string* bytes) {
+                      const SpellRecord& record, uint32_t namePointer,
+                      std::string* bytes) {
   const int64_t r = layout.spells.recordAt(row);
   putUint32(r + spell::kNamePointer, namePointer, bytes);
   putByte(r + spell::kStaffQlvl, record.staffQlvl, bytes);
@@ -254,12 +256,18 @@ void storeSpellRecord(const TableLayout& layout, int row,
 
 ItemClass itemClassOf(int itemType) {
   switch (itemType) {
-    case 1: case 2: case 4: return ItemClass::kWeapon;
+    case 1:
+    case 2:
+    case 4: return ItemClass::kWeapon;
     case 3: return ItemClass::kBow;
     case 5: return ItemClass::kShield;
-    case 6: case 7: case 8: case 9: return ItemClass::kArmor;
+    case 6:
+    case 7:
+    case 8:
+    case 9: return ItemClass::kArmor;
     case 10: return ItemClass::kStaff;
-    case 12: case 13: return ItemClass::kJewelry;
+    case 12:
+    case 13: return ItemClass::kJewelry;
     default: return ItemClass::kOther;
   }
 }

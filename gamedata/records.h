@@ -39,12 +39,12 @@ struct AffixRecord {
   int occursBowJewelry = 0;   // 0x10 bow, 0x01 jewelry
   int occursWeaponStaff = 0;  // 0x10 weapon, 0x01 staff
   int occursArmorShield = 0;  // 0x10 armor, 0x01 shield
-  int comboGroup = 0;  // also the good/evil byte: 0x10 good, 0x01 evil
-  int notCursed = 1;   // 0 = a cursed affix
+  int comboGroup = 0;         // also the good/evil byte: 0x10 good, 0x01 evil
+  int notCursed = 1;          // 0 = a cursed affix
   // The 4-byte signed fields of the effect and its price.
   int32_t power = 0;  // the kind of effect (one kind adds staff charges)
   int32_t param1 = 0;
-  int32_t param2 = 0;  // the effect rolls from param1 to param2
+  int32_t param2 = 0;    // the effect rolls from param1 to param2
   int32_t minValue = 0;  // the price the effect adds, from min to max
   int32_t maxValue = 0;
   int32_t multiplier = 0;  // how many times the base's cost it adds
@@ -58,7 +58,7 @@ struct ItemRecord {
   int findable = 1;  // 0 = not findable
   // The shorter name the game shows when the full one is too wide.
   std::string shortName{};
-  int itemId = 0;  // the unique items made on this base share it
+  int itemId = 0;    // the unique items made on this base share it
   int32_t cost = 0;  // 4 bytes, signed: the price of the plain item
 };
 
@@ -69,8 +69,8 @@ struct UniqueItemRecord {
 };
 
 // The bits of a monster type's treasure word.
-constexpr int kTreasureNone = 0x4000;      // the type drops nothing
-constexpr int kTreasureBossOnly = 0x8000;  // appears only as a boss...
+constexpr int kTreasureNone = 0x4000;       // the type drops nothing
+constexpr int kTreasureBossOnly = 0x8000;   // appears only as a boss...
 constexpr int kTreasureUniqueRow = 0x0FFF;  // ...that drops this unique row
 
 // A monster type, with the first byte of its availability entry.
@@ -125,8 +125,7 @@ UniqueItemRecord readUniqueItemRecord(GameExeReader& reader,
 MonsterRecord readMonsterRecord(GameExeReader& reader,
                                 const TableLayout& layout, int row);
 UniqueMonsterRecord readUniqueMonsterRecord(GameExeReader& reader,
-                                            const TableLayout& layout,
-                                            int row);
+                                            const TableLayout& layout, int row);
 SpellRecord readSpellRecord(GameExeReader& reader, const TableLayout& layout,
                             int row);
 
@@ -139,21 +138,23 @@ int readAvailability(GameExeReader& reader, const TableLayout& layout,
 // `row` of its table, with the stored pointers of its names as given. For
 // the test file builder.
 void storeAffixRecord(const TableSpan& table, int row,
-                      const AffixRecord& record, uint32_t namePointer, std::string* bytes);
-void storeItemRecord(const TableSpan& table, int row,
-                     const ItemRecord& record, uint32_t namePointer,
-                     uint32_t shortNamePointer, std::string* bytes);
-void storeUniqueItemRecord(const TableLayout& layout,
-                           int row, const UniqueItemRecord& record,
-                           uint32_t namePointer, std::string* bytes);
-void storeMonsterRecord(const TableLayout& layout,
-                        int row, const MonsterRecord& record,
-                        uint32_t namePointer, std::string* bytes);
-void storeUniqueMonsterRecord(const TableLayout& layout,
-                              int row, const UniqueMonsterRecord& record,
+                      const AffixRecord& record, uint32_t namePointer,
+                      std::string* bytes);
+void storeItemRecord(const TableSpan& table, int row, const ItemRecord& record,
+                     uint32_t namePointer, uint32_t shortNamePointer,
+                     std::string* bytes);
+void storeUniqueItemRecord(const TableLayout& layout, int row,
+                           const UniqueItemRecord& record, uint32_t namePointer,
+                           std::string* bytes);
+void storeMonsterRecord(const TableLayout& layout, int row,
+                        const MonsterRecord& record, uint32_t namePointer,
+                        std::string* bytes);
+void storeUniqueMonsterRecord(const TableLayout& layout, int row,
+                              const UniqueMonsterRecord& record,
                               uint32_t namePointer, std::string* bytes);
 void storeSpellRecord(const TableLayout& layout, int row,
-                      const SpellRecord& record, uint32_t namePointer, std::string* bytes);
+                      const SpellRecord& record, uint32_t namePointer,
+                      std::string* bytes);
 
 // Stores one byte at `offset`, growing `bytes` as needed.
 void putByte(int64_t offset, int value, std::string* bytes);

@@ -179,8 +179,8 @@ TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
   storeItemRecord(t.dumperItems, 1, {"", 9, 44, 2, "", 57, 140000},
                   0x402200u + 3100, 0x402200u + 3200, &stored);
   storeUniqueItemRecord(t, 1, {"", 61, 58}, 0x402200u + 3300, &stored);
-  storeMonsterRecord(t, 3, {"", 7, 33, 5, 19, 0x8005},
-                     0x402200u + 3400, &stored);
+  storeMonsterRecord(t, 3, {"", 7, 33, 5, 19, 0x8005}, 0x402200u + 3400,
+                     &stored);
   storeUniqueMonsterRecord(t, 1, {"", 111, 14, 42}, 0x402200u + 3500, &stored);
   storeSpellRecord(t, 1, {"", 255, 40, -80, 300}, 0x402200u + 3600, &stored);
 
@@ -216,9 +216,11 @@ TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
   f.byte(618, 42);
   f.byte(716, 255);
   f.byte(912, 5);
-  const struct { int at; int target; } pointers[] = {
-      {100, 3000}, {216, 3100}, {220, 3200}, {300, 3300},
-      {480, 3400}, {604, 3500}, {704, 3600}};
+  const struct {
+    int at;
+    int target;
+  } pointers[] = {{100, 3000}, {216, 3100}, {220, 3200}, {300, 3300},
+                  {480, 3400}, {604, 3500}, {704, 3600}};
   for (const auto& p : pointers) {
     const unsigned value = 0x402200u + static_cast<unsigned>(p.target);
     for (int i = 0; i < 4; ++i) f.byte(p.at + i, (value >> (8 * i)) & 0xFF);
@@ -240,7 +242,8 @@ TEST(RecordsGoldenTest, StoredDefaultMaxLevel) {
 // none of them.
 TEST(RecordsGoldenTest, DropConstantsOfV109AndHellfire) {
   const int levels[] = {4, 3, 8, 4, 15, 15, 15, 14, 13, 2};
-  for (GameVersion version : {GameVersion::kDiablo109, GameVersion::kHellfire101}) {
+  for (GameVersion version :
+       {GameVersion::kDiablo109, GameVersion::kHellfire101}) {
     SCOPED_TRACE(static_cast<int>(version));
     const VersionProfile p = selectVersionProfile(version);
     EXPECT_TRUE(p.showsDropLocations);
@@ -257,7 +260,8 @@ TEST(RecordsGoldenTest, DropConstantsOfV109AndHellfire) {
   EXPECT_EQ(0, v109.neverDropTypeRowCount);
   EXPECT_EQ(0, v109.ownLootBossCount);
   EXPECT_FALSE(v109.staffNeedsSpell);
-  const VersionProfile hellfire = selectVersionProfile(GameVersion::kHellfire101);
+  const VersionProfile hellfire =
+      selectVersionProfile(GameVersion::kHellfire101);
   EXPECT_EQ(24, hellfire.deepestLevel);
   EXPECT_TRUE(hellfire.fixedBonuses);
   EXPECT_EQ(15, hellfire.fixedNightmareBonus);
@@ -291,9 +295,12 @@ TEST(RecordsGoldenTest, ItemSourceConstantsOfV109Only) {
   EXPECT_EQ("Anvil of Fury", c.questNames[6]);
   EXPECT_FALSE(selectVersionProfile(GameVersion::kDiablo107).hasItemSources);
   EXPECT_FALSE(selectVersionProfile(GameVersion::kHellfire101).hasItemSources);
-  for (GameVersion v : {GameVersion::kHellfire101, GameVersion::kDiablo107, GameVersion::kDiablo109}) {
-    EXPECT_EQ(15, selectVersionProfile(v).affixRoll.chargesPower) << static_cast<int>(v);
-    EXPECT_EQ(0x11, selectVersionProfile(v).affixRoll.goodAndEvil) << static_cast<int>(v);
+  for (GameVersion v : {GameVersion::kHellfire101, GameVersion::kDiablo107,
+                        GameVersion::kDiablo109}) {
+    EXPECT_EQ(15, selectVersionProfile(v).affixRoll.chargesPower)
+        << static_cast<int>(v);
+    EXPECT_EQ(0x11, selectVersionProfile(v).affixRoll.goodAndEvil)
+        << static_cast<int>(v);
   }
 }
 
@@ -302,16 +309,73 @@ TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {
     GameVersion version;
     uint32_t prefix, item, unique, monster, availability, stride, boss, spell,
         delta, nightmare, hell;
-    int prefixRows, suffixStart, suffixRows, checkerItems, dumperItems,
-        uniques, monsters, bosses, spells;
+    int prefixRows, suffixStart, suffixRows, checkerItems, dumperItems, uniques,
+        monsters, bosses, spells;
   };
   const Expected releases[] = {
-      {GameVersion::kHellfire101, 0x8A820, 0xA05C8, 0x8CB00, 0xAA8F0, 0xAF058, 4, 0xAF280, 0xB6020,
-       0x401600, 0, 0, 86, 87, 98, 166, 166, 110, 138, 100, 52},
-      {GameVersion::kDiablo107, 0x7AAF8, 0x8E448, 0x7CCB8, 0x96C70, 0x9A4F0, 1, 0x9A560, 0xA1288,
-       0x402200, 0, 0, 83, 84, 95, 155, 156, 90, 112, 97, 37},
-      {GameVersion::kDiablo109, 0x79AA8, 0x8D408, 0x7BC68, 0x95C08, 0x99488, 1, 0x994F8, 0xA0200,
-       0x402200, 0x30D46, 0x30DE5, 83, 84, 95, 155, 156, 90, 112, 97, 37},
+      {GameVersion::kHellfire101,
+       0x8A820,
+       0xA05C8,
+       0x8CB00,
+       0xAA8F0,
+       0xAF058,
+       4,
+       0xAF280,
+       0xB6020,
+       0x401600,
+       0,
+       0,
+       86,
+       87,
+       98,
+       166,
+       166,
+       110,
+       138,
+       100,
+       52},
+      {GameVersion::kDiablo107,
+       0x7AAF8,
+       0x8E448,
+       0x7CCB8,
+       0x96C70,
+       0x9A4F0,
+       1,
+       0x9A560,
+       0xA1288,
+       0x402200,
+       0,
+       0,
+       83,
+       84,
+       95,
+       155,
+       156,
+       90,
+       112,
+       97,
+       37},
+      {GameVersion::kDiablo109,
+       0x79AA8,
+       0x8D408,
+       0x7BC68,
+       0x95C08,
+       0x99488,
+       1,
+       0x994F8,
+       0xA0200,
+       0x402200,
+       0x30D46,
+       0x30DE5,
+       83,
+       84,
+       95,
+       155,
+       156,
+       90,
+       112,
+       97,
+       37},
   };
   for (const Expected& e : releases) {
     SCOPED_TRACE(static_cast<int>(e.version));
@@ -329,18 +393,22 @@ TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {
     EXPECT_EQ(e.hell, p.hellBonusOffset);
 
     const TableLayout t = tableLayoutOf(p);
-    const struct { TableSpan span; int64_t offset; int rows; int64_t stride; }
-        spans[] = {
-            {t.prefixes, e.prefix, e.prefixRows, 48},
-            {t.suffixes, e.prefix + e.suffixStart * 48, e.suffixRows, 48},
-            {t.checkerItems, e.item, e.checkerItems, 76},
-            {t.dumperItems, e.item, e.dumperItems, 76},
-            {t.uniqueItems, e.unique, e.uniques, 84},
-            {t.monsters, e.monster, e.monsters, 128},
-            {t.availability, e.availability, e.monsters, e.stride},
-            {t.bosses, e.boss, e.bosses, 32},
-            {t.spells, e.spell, e.spells, 56},
-        };
+    const struct {
+      TableSpan span;
+      int64_t offset;
+      int rows;
+      int64_t stride;
+    } spans[] = {
+        {t.prefixes, e.prefix, e.prefixRows, 48},
+        {t.suffixes, e.prefix + e.suffixStart * 48, e.suffixRows, 48},
+        {t.checkerItems, e.item, e.checkerItems, 76},
+        {t.dumperItems, e.item, e.dumperItems, 76},
+        {t.uniqueItems, e.unique, e.uniques, 84},
+        {t.monsters, e.monster, e.monsters, 128},
+        {t.availability, e.availability, e.monsters, e.stride},
+        {t.bosses, e.boss, e.bosses, 32},
+        {t.spells, e.spell, e.spells, 56},
+    };
     for (const auto& s : spans) {
       EXPECT_EQ(s.offset, s.span.offset);
       EXPECT_EQ(s.rows, s.span.rows);

@@ -48,15 +48,13 @@ GameVersion releaseThatReads(GameExeReader& reader, GameVersion configured,
   return GameVersion::kUnknownVersion;
 }
 
-std::string releaseMismatchText(const std::string& path,
-                                GameVersion configured, int readable,
-                                int rows, const char* configFile,
+std::string releaseMismatchText(const std::string& path, GameVersion configured,
+                                int readable, int rows, const char* configFile,
                                 GameVersion other) {
   ZG_REQUIRE(releaseOf(configured) != nullptr);
   std::string text = "The tables in " + path + " do not look like those of " +
                      std::string(releaseOf(configured)->gameName) + ": " +
-                     std::to_string(readable) +
-                     " of " + std::to_string(rows) +
+                     std::to_string(readable) + " of " + std::to_string(rows) +
                      " base items have a readable name.\n";
   text += "Check lines 2 and 4 of " + std::string(configFile) + ".\n";
   if (other != GameVersion::kUnknownVersion) {

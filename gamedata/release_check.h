@@ -52,7 +52,6 @@ std::string releaseMismatchOf(GameExeReader& reader, const Config& config,
 // `configured`: `readable` of `rows` names, what to check in `configFile`,
 // and, when `other` is a release, which line 2 reads them. REQUIRES:
 // `configured` is a release.
-std::string releaseMismatchText(const std::string& path,
-                                GameVersion configured, int readable,
-                                int rows, const char* configFile,
+std::string releaseMismatchText(const std::string& path, GameVersion configured,
+                                int readable, int rows, const char* configFile,
                                 GameVersion other);

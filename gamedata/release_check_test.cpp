@@ -9,10 +9,13 @@
 #include "tests/test_files.h"
 
 TEST(ReleaseCheckTest, ReadableNames) {
-  const struct { std::string name; bool readable; } cases[] = {
-      {"Reed Flail", true}, {" ", true}, {"~", true},
-      {"", false}, {"Reed\n", false}, {"Reed\tFlail", false},
-      {"\x7F", false}, {"Caf\xE9", false}, {std::string("a\0b", 3), false},
+  const struct {
+    std::string name;
+    bool readable;
+  } cases[] = {
+      {"Reed Flail", true}, {" ", true},        {"~", true},
+      {"", false},          {"Reed\n", false},  {"Reed\tFlail", false},
+      {"\x7F", false},      {"Caf\xE9", false}, {std::string("a\0b", 3), false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(c.readable, isReadableName(c.name)) << c.name;
@@ -41,8 +44,8 @@ TEST(ReleaseCheckTest, HalfTheRowsEachProgramReadsMustBeNamed) {
   Config config;
   config.gameVersion = GameVersion::kDiablo109;
   config.gameExePath = dir.file("game.exe");
-  EXPECT_EQ("", releaseMismatchOf(reader, config, ItemRowsOf::kDumper,
-                                  "Gorvu.cfg"));
+  EXPECT_EQ(
+      "", releaseMismatchOf(reader, config, ItemRowsOf::kDumper, "Gorvu.cfg"));
   EXPECT_EQ("\nThe tables in " + config.gameExePath +
                 " do not look like those of Diablo v1.09: 77 of 155 base "
                 "items have a readable name.\nCheck lines 2 and 4 of "

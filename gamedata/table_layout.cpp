@@ -15,8 +15,7 @@ TableLayout tableLayoutOf(const VersionProfile& p) {
   t.monsters = {p.monsterTableOffset, p.monsterRows, kMonsterRecordSize};
   t.availability = {p.monsterAvailabilityOffset, p.monsterRows,
                     p.monsterAvailabilityStride};
-  t.bosses = {p.uniqueMonsterTableOffset, p.bossRows,
-              kUniqueMonsterRecordSize};
+  t.bosses = {p.uniqueMonsterTableOffset, p.bossRows, kUniqueMonsterRecordSize};
   t.spells = {p.spellTableOffset, p.spellRows, kSpellRecordSize};
   return t;
 }

@@ -60,7 +60,7 @@ struct VersionProfile {
   uint32_t monsterAvailabilityStride = 0;  // bytes per availability entry
   uint32_t uniqueMonsterTableOffset = 0;
   uint32_t spellTableOffset = 0;
-  uint32_t imageBaseDelta = 0;  // stored pointer - delta = file offset
+  uint32_t imageBaseDelta = 0;        // stored pointer - delta = file offset
   uint32_t nightmareBonusOffset = 0;  // 0: the release has no such byte
   uint32_t hellBonusOffset = 0;       // 0: the release has no such byte
 

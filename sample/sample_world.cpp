@@ -25,7 +25,7 @@ constexpr int B = 0x11;  // both
 // A generated invented name, never empty: two syllables and a word for the
 // table it belongs to.
 std::string generatedName(int n, const char* word) {
-  static const char* kFirst[] = {"Ar", "Bel", "Cor", "Dun", "Esk", "Fal",
+  static const char* kFirst[] = {"Ar",  "Bel", "Cor", "Dun", "Esk", "Fal",
                                  "Gor", "Hal", "Ist", "Jor", "Kel", "Lum"};
   static const char* kSecond[] = {"ven", "mar", "dell", "wick", "rith",
                                   "osk", "una", "tarn", "ibe"};
@@ -49,52 +49,32 @@ GameFileRows sampleWorld() {
   w.hellBonus = 30;
   // name, qlvl, bow/jewelry, weapon/staff, armor/shield, combo, notCursed
   w.prefixes = {
-      {"Keen", 2, W, W, 0, 0, 1},
-      {"Gleaming", 5, 0, 0, B, 0, 1},
-      {"Runed", 8, S, S, 0, 0, 1},
-      {"Stormbound", 30, 0, B, 0, 0, 1},
-      {"Hallowed", 12, B, B, B, 1, 1},
-      {"Gravebound", 14, B, B, B, 16, 1},
-      {"Brinewoven", 7, W, B, 0, 3, 1},
-      {"Gloomspun", 1, 0, W, B, 0x1b, 0},
-      {"Saltglass", 20, 0, W, W, 0, 1},
-      {"Emberforged", 25, W, W, 0, 0, 1},
-      {"Frostveined", 40, 0, B, B, 0, 1},
-      {"Mossgrown", 3, S, 0, B, 0, 1},
-      {"Thornwise", 6, W, W, S, 0, 1},
-      {"Duskwrought", 18, 0, W, W, 0, 1},
-      {"Starlit", 52, B, B, 0, 0, 1},
-      {"Ironclad", 10, 0, 0, B, 0, 1},
-      {"Featherlight", 4, W, 0, W, 0, 1},
-      {"Copperbright", 9, S, S, 0, 0, 1},
-      {"Ashen", 16, 0, W, 0, 0, 0},
-      {"Verdant", 60, B, B, B, 0, 1},
+      {"Keen", 2, W, W, 0, 0, 1},         {"Gleaming", 5, 0, 0, B, 0, 1},
+      {"Runed", 8, S, S, 0, 0, 1},        {"Stormbound", 30, 0, B, 0, 0, 1},
+      {"Hallowed", 12, B, B, B, 1, 1},    {"Gravebound", 14, B, B, B, 16, 1},
+      {"Brinewoven", 7, W, B, 0, 3, 1},   {"Gloomspun", 1, 0, W, B, 0x1b, 0},
+      {"Saltglass", 20, 0, W, W, 0, 1},   {"Emberforged", 25, W, W, 0, 0, 1},
+      {"Frostveined", 40, 0, B, B, 0, 1}, {"Mossgrown", 3, S, 0, B, 0, 1},
+      {"Thornwise", 6, W, W, S, 0, 1},    {"Duskwrought", 18, 0, W, W, 0, 1},
+      {"Starlit", 52, B, B, 0, 0, 1},     {"Ironclad", 10, 0, 0, B, 0, 1},
+      {"Featherlight", 4, W, 0, W, 0, 1}, {"Copperbright", 9, S, S, 0, 0, 1},
+      {"Ashen", 16, 0, W, 0, 0, 0},       {"Verdant", 60, B, B, B, 0, 1},
   };
   fillTo(w.prefixes, rows.prefixRows, [](int n) {
     return AffixRecord{generatedName(n, "Veiled"), n % 40, 0, W, 0, 0, 1};
   });
   w.skippedAffix = {"Unfinished Rune", 1, 0, 0, 0, 0, 1};
   w.suffixes = {
-      {"Drizzle", 4, B, 0, S, 0x0a, 1},
-      {"the Owl", 6, W, W, 0, 0, 1},
-      {"Embers", 10, 0, B, 0, 0, 1},
-      {"the Glacier", 30, 0, 0, B, 0, 1},
-      {"Mending", 12, S, 0, B, 0, 1},
-      {"Thorns", 8, 0, W, B, 0, 1},
-      {"the Lantern", 3, B, S, 0, 0, 1},
-      {"Swiftness", 15, W, W, 0, 0, 1},
-      {"the Deep", 45, B, B, B, 0, 1},
-      {"Warding", 20, 0, 0, B, 0, 1},
-      {"the Hawk", 9, W, W, 0, 0, 1},
-      {"Brambles", 5, 0, 0, W, 0, 0},
-      {"Vigor", 18, B, B, B, 0, 1},
-      {"the Moth", 2, S, 0, 0, 0, 1},
-      {"Echoes", 25, 0, S, 0, 0, 1},
-      {"the Tempest", 55, W, B, 0, 0, 1},
-      {"Sanctity", 22, B, B, B, 1, 1},
-      {"Ruin", 24, B, B, B, 16, 1},
-      {"the Fen", 7, 0, W, W, 0, 1},
-      {"Slumber", 11, S, S, S, 0, 1},
+      {"Drizzle", 4, B, 0, S, 0x0a, 1},  {"the Owl", 6, W, W, 0, 0, 1},
+      {"Embers", 10, 0, B, 0, 0, 1},     {"the Glacier", 30, 0, 0, B, 0, 1},
+      {"Mending", 12, S, 0, B, 0, 1},    {"Thorns", 8, 0, W, B, 0, 1},
+      {"the Lantern", 3, B, S, 0, 0, 1}, {"Swiftness", 15, W, W, 0, 0, 1},
+      {"the Deep", 45, B, B, B, 0, 1},   {"Warding", 20, 0, 0, B, 0, 1},
+      {"the Hawk", 9, W, W, 0, 0, 1},    {"Brambles", 5, 0, 0, W, 0, 0},
+      {"Vigor", 18, B, B, B, 0, 1},      {"the Moth", 2, S, 0, 0, 0, 1},
+      {"Echoes", 25, 0, S, 0, 0, 1},     {"the Tempest", 55, W, B, 0, 0, 1},
+      {"Sanctity", 22, B, B, B, 1, 1},   {"Ruin", 24, B, B, B, 16, 1},
+      {"the Fen", 7, 0, W, W, 0, 1},     {"Slumber", 11, S, S, S, 0, 1},
   };
   fillTo(w.suffixes, rows.suffixRows, [](int n) {
     return AffixRecord{generatedName(n + 7, "Hollows"), n % 40, 0, 0, W, 0, 1};
@@ -142,11 +122,16 @@ GameFileRows sampleWorld() {
   // Copper Charm, is never found, so it never drops. Rows 2 to 8, Tidecaller
   // to Embervow, are the rewards of the quests that v1.09 gives by row.
   w.uniqueItems = {
-      {"Crown of the Sunken Reeves", 17, 19}, {"Pale Orrery", 8, 25},
-      {"Tidecaller", 30, 23},                 {"Whisperthorn", 12, 3},
-      {"Lamp of Mab", 22, 27},                {"The Salt King's Ring", 26, 26},
-      {"Gravewick", 40, 24},                  {"Mossheart", 6, 18},
-      {"Embervow", 20, 2},                    {"Starfall Aegis", 55, 15},
+      {"Crown of the Sunken Reeves", 17, 19},
+      {"Pale Orrery", 8, 25},
+      {"Tidecaller", 30, 23},
+      {"Whisperthorn", 12, 3},
+      {"Lamp of Mab", 22, 27},
+      {"The Salt King's Ring", 26, 26},
+      {"Gravewick", 40, 24},
+      {"Mossheart", 6, 18},
+      {"Embervow", 20, 2},
+      {"Starfall Aegis", 55, 15},
   };
   fillTo(w.uniqueItems, rows.uniqueItemRows, [](int n) {
     return UniqueItemRecord{generatedName(n + 3, "Relic"), n % 50, 1 + n % 31};

@@ -11,19 +11,23 @@ GameFileRows checkerWorld(GameVersion version) {
   w.version = version;
   // name, qlvl, bow/jewelry, weapon/staff, armor/shield, combo
   w.prefixes = {
-      {"Keen", 2, 0x10, 0x10, 0, 0},   {"Gleaming", 5, 0, 0, 0x10, 0},
+      {"Keen", 2, 0x10, 0x10, 0, 0},
+      {"Gleaming", 5, 0, 0, 0x10, 0},
       {"Hallowed", 12, 0x11, 0x11, 0x11, 1},
-      {"Fine", 4, 0, 0x10, 0, 0},      {"Fine", 6, 0, 0, 0x10, 0},
-      {"Brute", 40, 0, 0x10, 0, 0},    {"Mighty", 50, 0, 0x10, 0, 0},
+      {"Fine", 4, 0, 0x10, 0, 0},
+      {"Fine", 6, 0, 0, 0x10, 0},
+      {"Brute", 40, 0, 0x10, 0, 0},
+      {"Mighty", 50, 0, 0x10, 0, 0},
   };
   w.suffixes = {
-      {"the Hawk", 3, 0x10, 0x10, 0, 0}, {"the Deep", 45, 0x11, 0x11, 0x11, 0},
+      {"the Hawk", 3, 0x10, 0x10, 0, 0},  {"the Deep", 45, 0x11, 0x11, 0x11, 0},
       {"Ruin", 24, 0x11, 0x11, 0x11, 16}, {"Sparks", 8, 0x10, 0, 0, 0},
-      {"the Fox", 25, 0, 0x10, 0, 0},    {"Thorns", 12, 0, 0, 0x10, 0},
+      {"the Fox", 25, 0, 0x10, 0, 0},     {"Thorns", 12, 0, 0, 0x10, 0},
   };
   w.items = {
-      {"Flail", 2, 3},        {"Reed Flail", 2, 5},   {"Quilted Vest", 6, 1},
-      {"Driftwood Staff", 10, 2}, {"Pale Tonic", 0, 1}, {"Iron Maul", 4, 20},
+      {"Flail", 2, 3},        {"Reed Flail", 2, 5},
+      {"Quilted Vest", 6, 1}, {"Driftwood Staff", 10, 2},
+      {"Pale Tonic", 0, 1},   {"Iron Maul", 4, 20},
       {"Heron Bow", 3, 6},    {"Tower Plate", 9, 60},
   };
   w.uniqueItems = {{"Tidecaller", 30}, {"Ruin", 40}};
@@ -32,8 +36,10 @@ GameFileRows checkerWorld(GameVersion version) {
   // left zero (base type 0) appear only as quest rows 0 to 9, which drop
   // items at 5 whatever their type's treasure says. Each type lives on the
   // five levels from its first.
-  w.monsters = {{"Grave Moth", 0, 1, 0}, {"Ash Lurker", 4, 9, 1},
-                {"Fen Crawler", 10, 25, 1}, {"Bog Wight", 2, 5, 1},
+  w.monsters = {{"Grave Moth", 0, 1, 0},
+                {"Ash Lurker", 4, 9, 1},
+                {"Fen Crawler", 10, 25, 1},
+                {"Bog Wight", 2, 5, 1},
                 {"Deep Wyrm", 20, 34, 1}};
   w.monsters[0].treasure = kTreasureNone;
   // Corwen's byte 18 (its minimum damage) is not 0.
@@ -69,7 +75,9 @@ LoadedWorld loadWorld(const GameFileRows& rows) {
 
 std::string extractionProgress(GameVersion version) {
   const VersionProfile p = selectVersionProfile(version);
-  auto dots = [](int rows) { return std::string(static_cast<std::size_t>(rows), '.'); };
+  auto dots = [](int rows) {
+    return std::string(static_cast<std::size_t>(rows), '.');
+  };
   return "extracting prefix data: " + dots(p.prefixRows) +
          "\nextracting suffix data: " + dots(p.suffixRows) +
          "\nextracting item data: " + dots(p.checkerItemRows) +

@@ -23,9 +23,9 @@
 // 3 Bog Wight (levels 2 to 6, mlvl 5), 4 Deep Wyrm (levels 11 to 15, mlvl
 // 34).
 // Bosses: 0 to 9 of type 0 (placed by quests under v1.09 on levels 4, 3,
-// 8, 4, 15, 15, 15, 14, 13, 2: items at 5, bases at 6), 10 Old Mossjaw (base 1, level 3: items at 13, bases at 6),
-// 11 Corwen (base 2, level 6: items at 29, bases at 12, a non-zero byte
-// 18). Bonuses 15 and 30 (v1.09).
+// 8, 4, 15, 15, 15, 14, 13, 2: items at 5, bases at 6), 10 Old Mossjaw (base 1,
+// level 3: items at 13, bases at 6), 11 Corwen (base 2, level 6: items at 29,
+// bases at 12, a non-zero byte 18). Bonuses 15 and 30 (v1.09).
 GameFileRows checkerWorld(GameVersion version = GameVersion::kDiablo109);
 
 // Writes `rows` to a temporary file and extracts it into tables.

@@ -30,5 +30,4 @@ extern const char* const kZeroBossRow;     // base type 0, activated
 
 // The lines of rows `from` to `to` - 1 of a table that the builder filled
 // in: `zeroRow` with the row's name "<word> <row>" over its first blanks.
-std::string fillerRows(const char* zeroRow, const char* word, int from,
-                       int to);
+std::string fillerRows(const char* zeroRow, const char* word, int from, int to);

@@ -31,8 +31,8 @@ struct NameArea {
 // The offset just behind the furthest table of `layout`.
 int64_t endOfTables(const TableLayout& t) {
   const int64_t ends[] = {
-      t.suffixes.end(),   t.dumperItems.end(), t.uniqueItems.end(),
-      t.monsters.end(),   t.availability.end(), t.bosses.end(),
+      t.suffixes.end(), t.dumperItems.end(),  t.uniqueItems.end(),
+      t.monsters.end(), t.availability.end(), t.bosses.end(),
       t.spells.end(),
   };
   return *std::max_element(std::begin(ends), std::end(ends));
@@ -119,20 +119,16 @@ std::string buildGameFileForProfile(const GameFileRows& given,
                     names.addOptional(row.shortName), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.uniqueItems, t.uniqueItems); ++i) {
-    const UniqueItemRecord& row =
-        rows.uniqueItems[static_cast<std::size_t>(i)];
-    storeUniqueItemRecord(t, i, row,
-                          names.add(row.name), &bytes);
+    const UniqueItemRecord& row = rows.uniqueItems[static_cast<std::size_t>(i)];
+    storeUniqueItemRecord(t, i, row, names.add(row.name), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.monsters, t.monsters); ++i) {
     const MonsterRecord& row = rows.monsters[static_cast<std::size_t>(i)];
-    storeMonsterRecord(t, i, row,
-                       names.add(row.name), &bytes);
+    storeMonsterRecord(t, i, row, names.add(row.name), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.bosses, t.bosses); ++i) {
     const UniqueMonsterRecord& row = rows.bosses[static_cast<std::size_t>(i)];
-    storeUniqueMonsterRecord(t, i, row,
-                             names.add(row.name), &bytes);
+    storeUniqueMonsterRecord(t, i, row, names.add(row.name), &bytes);
   }
   for (int i = 0; i < rowsToStore(rows.spells, t.spells); ++i) {
     const SpellRecord& row = rows.spells[static_cast<std::size_t>(i)];
@@ -141,7 +137,8 @@ std::string buildGameFileForProfile(const GameFileRows& given,
   if (p.nightmareBonusOffset != 0) {
     putByte(p.nightmareBonusOffset, rows.nightmareBonus, &bytes);
   }
-  if (p.hellBonusOffset != 0) putByte(p.hellBonusOffset, rows.hellBonus, &bytes);
+  if (p.hellBonusOffset != 0)
+    putByte(p.hellBonusOffset, rows.hellBonus, &bytes);
   return bytes + names.bytes;
 }
 

@@ -18,11 +18,11 @@ struct ChildRun {
   std::vector<std::string> inputPieces;
   int pauseMs = 0;
   bool nonBlockingInput = false;  // the pipe's reading end, the program's
-  std::string inputPath;   // when set: standard input is this file instead
-  std::string outputPath;  // when set: standard output is this file
+  std::string inputPath;    // when set: standard input is this file instead
+  std::string outputPath;   // when set: standard output is this file
   std::vector<int> closed;  // of 0, 1 and 2: closed when the program starts
   long long fileSizeLimit = -1;  // bytes a written file may reach; -1: none
-  bool wrapped = true;  // ZG_PROGRAM_WRAPPER, when set, goes in front
+  bool wrapped = true;           // ZG_PROGRAM_WRAPPER, when set, goes in front
 };
 
 struct ChildResult {

@@ -24,40 +24,40 @@ GameFileRows dropWorld() {
                 {"the Abyss", 30, 0, W, 0, 0, 1}};
   // name, itemType, qlvl, findable, short name, itemId
   w.items = {
-      {"Club", 1, 1, 1, "", 1},       {"Reed Flail", 2, 5, 1, "", 2},
-      {"Kit", 0, 1, 0, "", 3},        {"Kit", 0, 4, 1, "", 3},
-      {"Ring", 12, 5, 1, "", 4},      {"Rod of Ember", 10, 1, 0, "", 8},
-      {"Rod", 10, 2, 1, "", 7},       {"Charm", 12, 3, 0, "", 9},
+      {"Club", 1, 1, 1, "", 1},         {"Reed Flail", 2, 5, 1, "", 2},
+      {"Kit", 0, 1, 0, "", 3},          {"Kit", 0, 4, 1, "", 3},
+      {"Ring", 12, 5, 1, "", 4},        {"Rod of Ember", 10, 1, 0, "", 8},
+      {"Rod", 10, 2, 1, "", 7},         {"Charm", 12, 3, 0, "", 9},
       {"Great Maul", 2, 45, 1, "", 10}, {"Iron Maul", 2, 20, 1, "", 11},
   };
-  w.uniqueItems = {{"Rodsong", 10, 7}, {"Charmed Life", 5, 9},
-                   {"Colossus Heart", 60, 9}};
+  w.uniqueItems = {
+      {"Rodsong", 10, 7}, {"Charmed Life", 5, 9}, {"Colossus Heart", 60, 9}};
   w.spells = {{"Ember", 2}};
   // name, minLevel, mlvl, available, maxLevel, treasure
   w.monsters = {
-      {"Husk", 0, 1, 1, 8, kTreasureNone},  // 0: drops nothing
-      {"Mite", 0, 2, 1},                    // 1: levels 1 to 5
-      {"Gnawer", 4, 6, 1},                  // 2: 3 to 7
-      {"Lurker", 8, 9, 1},                  // 3: 5 to 9
-      {"Ghoul", 10, 20, 1},                 // 4: 6 to 10
-      {"Warden", 14, 41, 1, 18},            // 5: 8 to 10
-      {"Tusker", 8, 12, 1, 10},             // 6: 5 to 6
+      {"Husk", 0, 1, 1, 8, kTreasureNone},                 // 0: drops nothing
+      {"Mite", 0, 2, 1},                                   // 1: levels 1 to 5
+      {"Gnawer", 4, 6, 1},                                 // 2: 3 to 7
+      {"Lurker", 8, 9, 1},                                 // 3: 5 to 9
+      {"Ghoul", 10, 20, 1},                                // 4: 6 to 10
+      {"Warden", 14, 41, 1, 18},                           // 5: 8 to 10
+      {"Tusker", 8, 12, 1, 10},                            // 6: 5 to 6
       {"Colossus", 16, 62, 1, 24, kTreasureBossOnly | 2},  // 7: 9 to 13
-      {"Mite", 20, 2, 1, 24},               // 8: 11 to 13, a Mite again
-      {"", 2, 2, 1},                        // 9: 2 to 6, no name
-      {"Deep Eel", 26, 30, 1, 40},          // 10: 14 to 21, so 14 and 15
-      {"", 2, 2, 1},                        // 11: no name either
-      {"Stray", 30, 47, 1, 34},             // 12: 16 and 17: nowhere
+      {"Mite", 20, 2, 1, 24},       // 8: 11 to 13, a Mite again
+      {"", 2, 2, 1},                // 9: 2 to 6, no name
+      {"Deep Eel", 26, 30, 1, 40},  // 10: 14 to 21, so 14 and 15
+      {"", 2, 2, 1},                // 11: no name either
+      {"Stray", 30, 47, 1, 34},     // 12: 16 and 17: nowhere
   };
   w.monsters.resize(112, {"Unseen", 0, 60, 0});
   w.monsters[96] = {"Blood Sentinel", 24, 44, 1, 26};  // 13, 14 and 16
   w.monsters[108] = {"Pale Advocate", 0, 45, 0};       // not activated: 16
   w.monsters[110] = {"Dusk Lord", 30, 50, 1, 30, kTreasureNone};
   w.bosses.assign(10, {"Silent One", 0, 0, 0});  // quests: Husks, items at 5
-  w.bosses[1] = {"Reed Butcher", 3, 0, 0};        // quest level 3
-  w.bosses.push_back({"Warden Lord", 5, 4, 0});   // its type lives on 8-10
+  w.bosses[1] = {"Reed Butcher", 3, 0, 0};       // quest level 3
+  w.bosses.push_back({"Warden Lord", 5, 4, 0});  // its type lives on 8-10
   w.bosses.push_back({"Tusk Chief", 6, 6, 0});
-  w.bosses.push_back({"Mite Queen", 1, 2, 0});    // level 2, items at 6
+  w.bosses.push_back({"Mite Queen", 1, 2, 0});  // level 2, items at 6
   w.bosses.push_back({"Colossus King", 7, 10, 0});
   w.bosses.push_back({"Husk Father", 0, 5, 0});   // a Husk: it drops
   w.bosses.push_back({"Eel Mother", 10, 15, 0});  // 15: its type lives there
@@ -91,12 +91,11 @@ class DropRulesTest : public ::testing::Test {
   Scene scene_;
 };
 
-std::string dropsAt(const std::string& item, int mlvl, int bossMlvl,
-                    int level, const char* difficulty = "normal") {
-  const std::string boss = bossMlvl < 0
-                               ? std::string("(no boss drops it)")
-                               : "(mlvl " + std::to_string(bossMlvl) +
-                                     " if a boss)";
+std::string dropsAt(const std::string& item, int mlvl, int bossMlvl, int level,
+                    const char* difficulty = "normal") {
+  const std::string boss =
+      bossMlvl < 0 ? std::string("(no boss drops it)")
+                   : "(mlvl " + std::to_string(bossMlvl) + " if a boss)";
   return "\nThe item " + item +
          " can be dropped by monsters which are at least mlvl " +
          std::to_string(mlvl) + " " + boss +

@@ -11,10 +11,10 @@
 #include <functional>
 #include <sstream>
 
+#include "checker/texts.h"
 #include "gamedata/records.h"
 #include "gamedata/table_layout.h"
 #include "tests/checker_world.h"
-#include "checker/texts.h"
 #include "tests/e2e/scene.h"
 
 #ifdef __linux__
@@ -42,7 +42,8 @@ std::string worldBytes() { return buildGameFile(checkerWorld()); }
 // Gives the first base item of the checker world ("Flail") the name pointer
 // `pointer` in `bytes`.
 void pointFirstBaseItemAt(std::string& bytes, uint32_t pointer) {
-  const TableSpan items = tableLayoutOf(selectVersionProfile(GameVersion::kDiablo109)).checkerItems;
+  const TableSpan items =
+      tableLayoutOf(selectVersionProfile(GameVersion::kDiablo109)).checkerItems;
   storeItemRecord(items, 0, checkerWorld().items[0], pointer, 0, &bytes);
 }
 
@@ -51,7 +52,8 @@ void pointFirstBaseItemAt(std::string& bytes, uint32_t pointer) {
 TEST(FaultMatrixTest, BrokenConfigurations) {
   const std::string junk = [] {
     std::string bytes;
-    for (int i = 0; i < 300; ++i) bytes += static_cast<char>((i * 37 + 11) & 0xFF);
+    for (int i = 0; i < 300; ++i)
+      bytes += static_cast<char>((i * 37 + 11) & 0xFF);
     return bytes;
   }();
   const std::string unknown = "Unknown 'Diablo Version' in ";
@@ -118,7 +120,8 @@ TEST(FaultMatrixTest, BrokenConfigurations) {
     EXPECT_EQ(c.zoltOutput, z.output) << c.what;
     // An earlier run's log keeps its answers, in either form of the option.
     for (const char* option : {"-f", "-f:answers.txt"}) {
-      const std::string log = option[2] == '\0' ? "iteminfo.txt" : "answers.txt";
+      const std::string log =
+          option[2] == '\0' ? "iteminfo.txt" : "answers.txt";
       scene.write(log, "an earlier run's answers\r\n");
       z = scene.zolt("exit\n", {option});
       EXPECT_EQ(1, z.status) << c.what;
@@ -153,8 +156,8 @@ TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
             z.output);
   ProgramResult g = scene.gorvu();
   EXPECT_EQ(1, g.status);
-  EXPECT_EQ("Error accessing Diablo.exe!\nLine 4 of Gorvu.cfg names \"" +
-                path + "\", which cannot be read.\n",
+  EXPECT_EQ("Error accessing Diablo.exe!\nLine 4 of Gorvu.cfg names \"" + path +
+                "\", which cannot be read.\n",
             g.output);
 }
 
@@ -183,9 +186,10 @@ TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
     EXPECT_EQ("", scene.read("new.txt")) << folder;
     ProgramResult g = scene.gorvu();
     EXPECT_EQ(1, g.status) << folder;
-    EXPECT_EQ("Error accessing Diablo.exe!\n"
-              "Line 4 of Gorvu.cfg names \"game.exe\", which cannot be read.\n",
-              g.output)
+    EXPECT_EQ(
+        "Error accessing Diablo.exe!\n"
+        "Line 4 of Gorvu.cfg names \"game.exe\", which cannot be read.\n",
+        g.output)
         << folder;
     for (const char* report : kReports) {
       EXPECT_FALSE(fs::exists(scene.run / report)) << report;
@@ -202,7 +206,10 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
     bool namesLost = true;  // the file holds no base item name
   };
   std::vector<Case> cases = {{"empty", ""}, {"one byte", "Z"}};
-  const struct { const char* table; uint32_t offset; } tables[] = {
+  const struct {
+    const char* table;
+    uint32_t offset;
+  } tables[] = {
       {"prefixes", p.prefixTableOffset},
       {"suffixes", static_cast<uint32_t>(tableLayoutOf(p).suffixes.offset)},
       {"items", p.itemTableOffset},
@@ -239,14 +246,15 @@ TEST(FaultMatrixTest, ShortDamagedOrForeignExecutables) {
     EXPECT_EQ(0, z.status) << c.what;
     const std::string notLikeV109 =
         "The tables in game.exe do not look like those of Diablo v1.09: 0 of ";
-    EXPECT_NE(std::string::npos,
-              z.output.find(c.namesLost
-                                ? "\n" + notLikeV109 +
-                                      "155 base items have a readable "
-                                      "name.\nCheck lines 2 and 4 of "
-                                      "zolt.cfg.\n" + kPrompt
-                                : "\nData tables built successfully!\n" +
-                                      kPrompt))
+    EXPECT_NE(
+        std::string::npos,
+        z.output.find(c.namesLost
+                          ? "\n" + notLikeV109 +
+                                "155 base items have a readable "
+                                "name.\nCheck lines 2 and 4 of "
+                                "zolt.cfg.\n" +
+                                kPrompt
+                          : "\nData tables built successfully!\n" + kPrompt))
         << c.what;
     EXPECT_EQ(4, countOf(z.output, kPrompt)) << c.what;  // three answers
     EXPECT_TRUE(z.output.size() >= kFarewell.size() &&
@@ -282,7 +290,7 @@ TEST(FaultMatrixTest, NameAtTheVeryEndOfTheFile) {
   const VersionProfile p = selectVersionProfile(GameVersion::kDiablo109);
   std::string bytes = worldBytes();
   pointFirstBaseItemAt(bytes,
-                      p.imageBaseDelta + static_cast<uint32_t>(bytes.size()));
+                       p.imageBaseDelta + static_cast<uint32_t>(bytes.size()));
   bytes += "Q";
   Scene scene;
   writeConfig(scene, goodConfig("game.exe"), kBothCfgs);
@@ -315,10 +323,10 @@ ChildRun childIn(const fs::path& run, const char* program,
   return child;
 }
 
-const std::string kStart = kBanner + "Configured for Diablo v1.09 (and mods)\n" +
-                           "\nExtracting data from game.exe:\n" +
-                           extractionProgress() +
-                           "\nData tables built successfully!\n";
+const std::string kStart =
+    kBanner + "Configured for Diablo v1.09 (and mods)\n" +
+    "\nExtracting data from game.exe:\n" + extractionProgress() +
+    "\nData tables built successfully!\n";
 const std::string kDeepAnswer =
     "\nResults\n~~~~~~~\nThe item keen flail of the deep is not a valid item.\n"
     "The qlvl of the prefix keen and the qlvl of the suffix the deep are too "
@@ -383,12 +391,12 @@ TEST(FaultMatrixTest, NoFileIsTheProgramsOwnStandardOutput) {
     // is written, each answer reaching it before the screen's copy.
     Scene scene;
     setUpWorld(scene);
-    ChildResult r = runChild(childIn(scene.run, ZOLT_PROGRAM,
-                                     {"-f:/dev/stdout"},
-                                     "Keen Flail of the Deep\nexit\n"));
+    ChildResult r =
+        runChild(childIn(scene.run, ZOLT_PROGRAM, {"-f:/dev/stdout"},
+                         "Keen Flail of the Deep\nexit\n"));
     EXPECT_EQ(0, r.status);
-    EXPECT_EQ(kStart + kPrompt + withCrLf(kDeepAnswer) + kDeepAnswer +
-                  kPrompt + kFarewell,
+    EXPECT_EQ(kStart + kPrompt + withCrLf(kDeepAnswer) + kDeepAnswer + kPrompt +
+                  kFarewell,
               r.output);
   }
 }
@@ -422,8 +430,8 @@ TEST(FaultMatrixTest, ReadErrorsOfStandardInput) {
     run.nonBlockingInput = true;
     ChildResult r = runChild(run);
     EXPECT_EQ(0, r.status);
-    EXPECT_EQ(kStart + kPrompt + kDeepAnswer + kPrompt + kDeepAnswer +
-                  kPrompt + kFarewell,
+    EXPECT_EQ(kStart + kPrompt + kDeepAnswer + kPrompt + kDeepAnswer + kPrompt +
+                  kFarewell,
               r.output);
     EXPECT_EQ("", r.errors);
     EXPECT_EQ(withCrLf(kDeepAnswer + kDeepAnswer), scene.read("iteminfo.txt"));
@@ -481,7 +489,8 @@ TEST(FaultMatrixTest, EachAnswerReachesTheLogInOneWrite) {
   // Sixty staves that the game shows as "Rod": an answer of about 20 KB.
   GameFileRows world = checkerWorld();
   for (int i = 0; i < 60; ++i) {
-    world.items.push_back({"Rod " + std::to_string(i), 10, 1 + i % 30, 1, "Rod"});
+    world.items.push_back(
+        {"Rod " + std::to_string(i), 10, 1 + i % 30, 1, "Rod"});
   }
   Scene scene;
   ConfigLines config = goodConfig("game.exe");
@@ -490,11 +499,11 @@ TEST(FaultMatrixTest, EachAnswerReachesTheLogInOneWrite) {
   ASSERT_TRUE(writeGameFile(scene.file("game.exe"), world));
   const std::string trace = (scene.dir.path / "trace.txt").string();
   // The leak check of a sanitizer build cannot run under ptrace.
-  ChildRun run = childIn(scene.run, "strace",
-                         {"-o", trace, "-e", "trace=openat,write,writev,pwrite64",
-                          "-E", "ASAN_OPTIONS=detect_leaks=0", ZOLT_PROGRAM,
-                          "-f"},
-                         "Rod\nRod\nexit\n");
+  ChildRun run =
+      childIn(scene.run, "strace",
+              {"-o", trace, "-e", "trace=openat,write,writev,pwrite64", "-E",
+               "ASAN_OPTIONS=detect_leaks=0", ZOLT_PROGRAM, "-f"},
+              "Rod\nRod\nexit\n");
   run.wrapped = false;
   ChildResult r = runChild(run);
   ASSERT_EQ(0, r.status) << r.errors;

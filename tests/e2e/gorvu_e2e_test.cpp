@@ -23,29 +23,35 @@ struct ExpectedReports {
 
 ExpectedReports expectedReports(GameVersion version) {
   const VersionProfile p = selectVersionProfile(version);
-  const std::string columns = "Name            Qlvl  Cursed  Occurs  Combo Flag\n";
+  const std::string columns =
+      "Name            Qlvl  Cursed  Occurs  Combo Flag\n";
   ExpectedReports e;
   e.affixes = withCrLf(
       "The following affixes were extracted from DIABLO.EXE\n\nPREFIXES\n\n" +
-      columns + kExampleAffixPrefixRows + fillerRows(kZeroAffixRow, "Prefix", 2, p.prefixRows) +
-      "\nSUFFIXES\n\n" + columns + kExampleAffixSuffixRows +
+      columns + kExampleAffixPrefixRows +
+      fillerRows(kZeroAffixRow, "Prefix", 2, p.prefixRows) + "\nSUFFIXES\n\n" +
+      columns + kExampleAffixSuffixRows +
       fillerRows(kZeroAffixRow, "Suffix", 1, p.suffixRows));
   e.items = withCrLf(
       "The following item types were extracted from DIABLO.EXE\n\n"
       "Name                        Qlvl  Findable  Type\n" +
-      std::string(kExampleItemRows) + fillerRows(kZeroItemRow, "Item", 3, p.dumperItemRows));
+      std::string(kExampleItemRows) +
+      fillerRows(kZeroItemRow, "Item", 3, p.dumperItemRows));
   e.uniqitem = withCrLf(
       "The following unique items were extracted from DIABLO.EXE\n\n"
       "Name                     Qlvl\n" +
-      std::string(kExampleUniqueItemRows) + fillerRows(kZeroUniqueItemRow, "Unique", 2, p.uniqueItemRows));
+      std::string(kExampleUniqueItemRows) +
+      fillerRows(kZeroUniqueItemRow, "Unique", 2, p.uniqueItemRows));
   e.monsters = withCrLf(
       "The following monsters were extracted from DIABLO.EXE\n\n"
       "Name                  Mlvl  Appears  Activated\n" +
-      std::string(kExampleMonsterRows) + fillerRows(kZeroMonsterRow, "Monster", 2, p.monsterRows));
+      std::string(kExampleMonsterRows) +
+      fillerRows(kZeroMonsterRow, "Monster", 2, p.monsterRows));
   e.bosses = withCrLf(
       "The following unique monsters were extracted from DIABLO.EXE\n\n"
       "Name                     Appears  Activated\n" +
-      std::string(kExampleBossRows) + fillerRows(kZeroBossRow, "Boss", 2, p.bossRows));
+      std::string(kExampleBossRows) +
+      fillerRows(kZeroBossRow, "Boss", 2, p.bossRows));
   return e;
 }
 
@@ -85,7 +91,8 @@ TEST_P(GorvuReleaseTest, WritesTheFiveReportsByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllReleases, GorvuReleaseTest,
-                         ::testing::Values(GameVersion::kHellfire101, GameVersion::kDiablo107,
+                         ::testing::Values(GameVersion::kHellfire101,
+                                           GameVersion::kDiablo107,
                                            GameVersion::kDiablo109));
 
 TEST_F(GorvuTest, ReplacesEarlierReportsAndIgnoresArguments) {

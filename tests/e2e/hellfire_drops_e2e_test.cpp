@@ -62,8 +62,10 @@ ConfigLines hellfireConfig() {
 
 std::string location(const std::string& item, const std::string& figures,
                      int level, const char* difficulty = "normal") {
-  return "\nThe item " + item + " can be dropped by monsters which are at "
-         "least mlvl " + figures + ", the earliest it can drop is level " +
+  return "\nThe item " + item +
+         " can be dropped by monsters which are at "
+         "least mlvl " +
+         figures + ", the earliest it can drop is level " +
          std::to_string(level) + ", on " + difficulty + " difficulty.\n";
 }
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "checker/texts.h"
 #include "base/platform.h"
+#include "checker/texts.h"
 #include "gamedata/release.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/scene.h"

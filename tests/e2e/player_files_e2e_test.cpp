@@ -1,6 +1,7 @@
 // player_files_e2e_test.cpp: the programs never overwrite their own input
-// files or standard streams, nor gorvu one report with another, read configuration files with either line end, show the prompt
-// before they wait, and report a failed standard output.
+// files or standard streams, nor gorvu one report with another, read
+// configuration files with either line end, show the prompt before they wait,
+// and report a failed standard output.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -102,9 +103,10 @@ TEST(PlayerFilesTest, TheLogNeverReplacesTheGameOrTheConfiguration) {
     ProgramResult r = scene.zolt("Tidecaller\nexit\n", {"-f:" + c.logPath});
     // The answers go on; the status tells that there is no log.
     EXPECT_EQ(1, r.status) << c.logPath;
-    EXPECT_TRUE(startsWith(r.output, "\nunable to create " + c.logPath +
-                                         "\nZOLT - item checker"))
-        << c.logPath << "\n" << r.output;
+    EXPECT_TRUE(startsWith(
+        r.output, "\nunable to create " + c.logPath + "\nZOLT - item checker"))
+        << c.logPath << "\n"
+        << r.output;
     EXPECT_NE(std::string::npos, r.output.find(kTidecaller)) << c.logPath;
     EXPECT_EQ(std::string::npos, r.output.find("unable to write"));
     EXPECT_EQ(game, scene.read(c.exeName)) << c.logPath;
@@ -203,17 +205,18 @@ TEST(PlayerFilesTest, APathWithAZeroByteCannotBeOpened) {
   writeConfig(scene, configFor(path), kBothCfgs);
   ProgramResult z = scene.zolt("exit\n");
   EXPECT_EQ(1, z.status);
-  EXPECT_TRUE(z.output.ends_with("\nExtracting data from " + path + ":\n" +
-                                 "\nError extracting data from " + path +
-                                 "!\n" +
-                                 "Line 4 of zolt.cfg names \"game.exe\\x00junk\", "
-                                 "which cannot be read.\n"));
+  EXPECT_TRUE(
+      z.output.ends_with("\nExtracting data from " + path + ":\n" +
+                         "\nError extracting data from " + path + "!\n" +
+                         "Line 4 of zolt.cfg names \"game.exe\\x00junk\", "
+                         "which cannot be read.\n"));
   ProgramResult g = scene.gorvu();
   EXPECT_EQ(1, g.status);
-  EXPECT_EQ("Error accessing Diablo.exe!\n"
-            "Line 4 of Gorvu.cfg names \"game.exe\\x00junk\", which cannot "
-            "be read.\n",
-            g.output);
+  EXPECT_EQ(
+      "Error accessing Diablo.exe!\n"
+      "Line 4 of Gorvu.cfg names \"game.exe\\x00junk\", which cannot "
+      "be read.\n",
+      g.output);
 }
 
 #ifdef __linux__
@@ -305,10 +308,11 @@ TEST(PlayerFilesTest, AFailedStandardOutputIsAFailure) {
   EXPECT_EQ("zolt: cannot write to standard output\n",
             readFileBytes((scene.dir.path / "err").string()));
   // A closed pipe: the checker is not killed, and says so.
-  EXPECT_EQ(1, runScript(scene.run,
-                         "yes Tidecaller | head -n 100000 > many; "
-                         "(\"$ZOLT\" -f < many 2> ../err2; echo $? > ../status) "
-                         "| head -c 200000 > /dev/null; exit $(cat ../status)"));
+  EXPECT_EQ(1,
+            runScript(scene.run,
+                      "yes Tidecaller | head -n 100000 > many; "
+                      "(\"$ZOLT\" -f < many 2> ../err2; echo $? > ../status) "
+                      "| head -c 200000 > /dev/null; exit $(cat ../status)"));
   EXPECT_EQ("zolt: cannot write to standard output\n",
             readFileBytes((scene.dir.path / "err2").string()));
   // The log holds whole answers only.
@@ -339,10 +343,10 @@ TEST(PlayerFilesTest, ALineTooLongForMemoryIsSkipped) {
   putCheckerWorld(scene);
   // 300 MB of "a" cannot be held under a limit of 200 MB of address space.
   const std::string big = "head -c 300000000 /dev/zero | tr \"\\0\" a";
-  ASSERT_EQ(0, runScript(scene.run,
-                         "ulimit -v 200000; (" + big +
-                             "; printf \"\\nTidecaller\\nexit\\n\") | "
-                             "\"$ZOLT\" > ../out"));
+  ASSERT_EQ(0,
+            runScript(scene.run, "ulimit -v 200000; (" + big +
+                                     "; printf \"\\nTidecaller\\nexit\\n\") | "
+                                     "\"$ZOLT\" > ../out"));
   const std::string out = readFileBytes((scene.dir.path / "out").string());
   EXPECT_NE(std::string::npos,
             out.find(kPrompt + "\nThe input line is too long to check.\n" +
@@ -354,7 +358,8 @@ TEST(PlayerFilesTest, ALineTooLongForMemoryIsSkipped) {
   const std::string tail = kPrompt +
                            "\nThe input line is too long to check.\n"
                            "\nThank-you for using ZOLT!\n";
-  EXPECT_EQ(tail, out2.substr(out2.size() - std::min(out2.size(), tail.size())));
+  EXPECT_EQ(tail,
+            out2.substr(out2.size() - std::min(out2.size(), tail.size())));
 }
 #endif
 #endif
@@ -364,8 +369,8 @@ TEST(PlayerFilesTest, HelpAndVersionReadAndWriteNothing) {
   putCheckerWorld(scene);
   const std::vector<std::string> before = filesIn(scene.run);
   for (const char* program : {ZOLT_PROGRAM, GORVU_PROGRAM}) {
-    const std::string name = program == std::string(ZOLT_PROGRAM) ? "zolt"
-                                                                  : "gorvu";
+    const std::string name =
+        program == std::string(ZOLT_PROGRAM) ? "zolt" : "gorvu";
     for (const char* help : {"--help", "-h", "/?"}) {
       ProgramResult r = runProgram(program, {help}, scene.run, "exit\n");
       EXPECT_EQ(0, r.status) << name << " " << help;
@@ -379,7 +384,9 @@ TEST(PlayerFilesTest, HelpAndVersionReadAndWriteNothing) {
   // Other spellings, or a second argument, are a normal run.
   fs::remove(scene.run / "zolt.cfg");
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--HELP"}, {"-help"}, {"--help", "x"},
+       {std::vector<std::string>{"--HELP"},
+        {"-help"},
+        {"--help", "x"},
         {"--version "}}) {
     ProgramResult r = scene.zolt("exit\n", args);
     EXPECT_EQ(1, r.status) << args[0];

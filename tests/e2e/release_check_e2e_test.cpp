@@ -32,7 +32,8 @@ std::string warning(const std::string& cfg, const std::string& release,
                      release + ": " + std::to_string(readable) + " of " +
                      std::to_string(rows) +
                      " base items have a readable name.\nCheck lines 2 and 4 "
-                     "of " + cfg + ".\n";
+                     "of " +
+                     cfg + ".\n";
   if (!other.empty()) {
     text += "They read like those of " + other + ": set line 2 of " + cfg +
             " to " + line2 + ".\n";
@@ -50,18 +51,21 @@ TEST(ReleaseCheckE2eTest, TablesOfAnotherReleaseOrOfNoGame) {
     GameVersion configured;
     std::string zolt, gorvu;  // the lines each prints
   } cases[] = {
-      {"v1.09 read as v1.07", buildGameFile(checkerWorld(GameVersion::kDiablo109)),
+      {"v1.09 read as v1.07",
+       buildGameFile(checkerWorld(GameVersion::kDiablo109)),
        GameVersion::kDiablo107,
        warning("zolt.cfg", "Diablo v1.07", 0, 155, "Diablo v1.09", "1.09"),
        warning("Gorvu.cfg", "Diablo v1.07", 0, 156, "Diablo v1.09", "1.09")},
       // Four names of the Hellfire file happen to lie where v1.09 looks.
-      {"Hellfire read as v1.09", buildGameFile(checkerWorld(GameVersion::kHellfire101)),
+      {"Hellfire read as v1.09",
+       buildGameFile(checkerWorld(GameVersion::kHellfire101)),
        GameVersion::kDiablo109,
        warning("zolt.cfg", "Diablo v1.09", 4, 155, "Diablo Hellfire 1.01",
                "1.01"),
        warning("Gorvu.cfg", "Diablo v1.09", 4, 156, "Diablo Hellfire 1.01",
                "1.01")},
-      {"v1.07 read as Hellfire", buildGameFile(checkerWorld(GameVersion::kDiablo107)),
+      {"v1.07 read as Hellfire",
+       buildGameFile(checkerWorld(GameVersion::kDiablo107)),
        GameVersion::kHellfire101,
        warning("zolt.cfg", "Diablo Hellfire 1.01", 0, 166, "Diablo v1.07",
                "1.07"),
@@ -77,11 +81,12 @@ TEST(ReleaseCheckE2eTest, TablesOfAnotherReleaseOrOfNoGame) {
     ProgramResult z = scene.zolt("Reed Flail\nexit\n");
     EXPECT_EQ(0, z.status) << c.what;
     // In place of the success line, and then the prompt as always.
-    EXPECT_NE(std::string::npos,
-              z.output.find(extractionProgress(c.configured) + "\n" + c.zolt +
-                            kPrompt + "\nCould not match the base item!\n" +
-                            kPrompt))
-        << c.what << "\n" << z.output;
+    EXPECT_NE(
+        std::string::npos,
+        z.output.find(extractionProgress(c.configured) + "\n" + c.zolt +
+                      kPrompt + "\nCould not match the base item!\n" + kPrompt))
+        << c.what << "\n"
+        << z.output;
     EXPECT_EQ(std::string::npos, z.output.find("successfully")) << c.what;
 
     ProgramResult g = scene.gorvu();

@@ -13,10 +13,10 @@ struct ProgramResult {
 
 // Runs `program` with `args` in `workDir`, standard input fed from `input`.
 // The input and output files (standard error's too) live beside `workDir`,
-// not in it, so the folder holds only what the program wrote. A run is cut off after 60 s.
-// The environment variable ZG_PROGRAM_WRAPPER, when set, is put in front of
-// the program's command line (valgrind, say).
-// With `closeInput` (not on Windows) standard input is closed instead.
+// not in it, so the folder holds only what the program wrote. A run is cut off
+// after 60 s. The environment variable ZG_PROGRAM_WRAPPER, when set, is put in
+// front of the program's command line (valgrind, say). With `closeInput` (not
+// on Windows) standard input is closed instead.
 ProgramResult runProgram(const std::string& program,
                          const std::vector<std::string>& args,
                          const std::filesystem::path& workDir,

@@ -35,7 +35,10 @@ TEST(SampleTest, ShowsEachKindOfAnswer) {
   ASSERT_TRUE(writeGameFile(scene.file("sample_game.exe"), sampleWorld()));
   scene.write("zolt.cfg",
               readFileBytes(std::string(SAMPLE_SOURCE_DIR) + "/zolt.cfg"));
-  const struct { const char* typed; const char* says; } cases[] = {
+  const struct {
+    const char* typed;
+    const char* says;
+  } cases[] = {
       {"Brinewoven Reed Flail of the Hawk", "is a valid item."},
       {"Gleaming Reed Flail",
        "The prefix gleaming cannot occur with the base type reed flail."},
@@ -48,7 +51,7 @@ TEST(SampleTest, ShowsEachKindOfAnswer) {
   for (const auto& c : cases) {
     ProgramResult r = scene.zolt(std::string(c.typed) + "\nexit\n");
     EXPECT_EQ(0, r.status) << c.typed;
-    EXPECT_NE(std::string::npos, r.output.find(c.says))
-        << c.typed << "\n" << r.output;
+    EXPECT_NE(std::string::npos, r.output.find(c.says)) << c.typed << "\n"
+                                                        << r.output;
   }
 }

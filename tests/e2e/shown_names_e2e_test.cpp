@@ -11,8 +11,7 @@ namespace {
 // Swords, helms and staves that share short names, as the game's do.
 GameFileRows shownWorld() {
   GameFileRows w;
-  w.prefixes = {{"Keen", 2, 0x10, 0x10, 0, 0},
-                {"Godly", 20, 0, 0x11, 0x10, 0}};
+  w.prefixes = {{"Keen", 2, 0x10, 0x10, 0, 0}, {"Godly", 20, 0, 0x11, 0x10, 0}};
   w.suffixes = {{"the Fox", 3, 0, 0x10, 0, 0},
                 {"the Whale", 10, 0, 0, 0x10, 0}};
   // name, itemType, qlvl, findable, short name
@@ -21,7 +20,7 @@ GameFileRows shownWorld() {
       {"Long Sword", 1, 5, 1, "Sword"},
       {"Short Sword", 1, 9, 1, "Sword"},  // the same full name: counted once
       {"Full Helm", 7, 5, 1, "Helm"},
-      {"Helm", 7, 1, 1, "Helm"},          // a short name as a full name
+      {"Helm", 7, 1, 1, "Helm"},  // a short name as a full name
       {"Oak Staff", 10, 2, 1, "Staff"},
       {"Elm Staff", 10, 10, 1, "Staff"},
       {"Lantern", 0, 1, 1, ""},
@@ -72,7 +71,8 @@ TEST(ShownNamesTest, ANameForSeveralBaseItemsAnswersEach) {
     std::vector<const char*> fullNames;
   } cases[] = {
       {"Keen Sword of the Fox",
-       "\nThe game shows this name for 2 base items: short sword, long sword.\n",
+       "\nThe game shows this name for 2 base items: short sword, long "
+       "sword.\n",
        {"Keen Short Sword of the Fox", "Keen Long Sword of the Fox"}},
       {"Godly Helm of the Whale",
        "\nThe game shows this name for 2 base items: full helm, helm.\n",
@@ -113,7 +113,10 @@ TEST(ShownNamesTest, OneCandidateIsTodaysAnswer) {
 
 TEST(ShownNamesTest, NamesNoCandidateFits) {
   ShownScene s;
-  const struct { const char* typed; const char* message; } cases[] = {
+  const struct {
+    const char* typed;
+    const char* message;
+  } cases[] = {
       {"Nothing Here", "\nCould not match the base item!\n"},
       {"Keen Sword of Nothing", "\nCould not match the prefix or suffix!\n"},
       {"Keen Helm of Nothing", "\nCould not match the prefix or suffix!\n"},
@@ -137,10 +140,8 @@ TEST(ShownNamesTest, TheSwitchLine) {
     const char* end;
     bool on;
   } cases[] = {
-      {"Match = 0", "\r\n", false},
-      {"Match = 1", "\r\n", true},
-      {"Match = 1", "\n", true},
-      {"Match = 1", "", true},
+      {"Match = 0", "\r\n", false},  {"Match = 1", "\r\n", true},
+      {"Match = 1", "\n", true},     {"Match = 1", "", true},
       {"Match = 1 ", "\r\n", false},
   };
   for (const auto& c : cases) {

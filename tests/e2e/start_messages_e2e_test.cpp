@@ -89,11 +89,11 @@ TEST(StartMessagesTest, LineFourIsNamedWhenTheGameCannotBeRead) {
     writeConfig(scene, {.path = c.path}, kBothCfgs);
     // zolt: checked up to its line only; what follows is the prompt loop's.
     ProgramResult z = scene.zolt("exit\n");
-    const std::string zoltStart = kBanner + bannerLineOf(*releaseOf(GameVersion::kDiablo109)) +
-                                  "\nExtracting data from " + c.path + ":\n" +
-                                  "\nError extracting data from " + c.path +
-                                  "!\n" + "Line 4 of zolt.cfg names \"" +
-                                  c.shown + "\", which cannot be read.\n";
+    const std::string zoltStart =
+        kBanner + bannerLineOf(*releaseOf(GameVersion::kDiablo109)) +
+        "\nExtracting data from " + c.path + ":\n" +
+        "\nError extracting data from " + c.path + "!\n" +
+        "Line 4 of zolt.cfg names \"" + c.shown + "\", which cannot be read.\n";
     EXPECT_EQ(zoltStart, z.output.substr(0, zoltStart.size())) << c.shown;
     ProgramResult g = scene.gorvu();
     EXPECT_EQ(1, g.status) << c.shown;

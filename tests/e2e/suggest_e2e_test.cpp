@@ -53,7 +53,10 @@ std::string didYouMean(const std::string& name) {
 // Each kind of slip, on names of the sample world.
 TEST(SuggestE2eTest, SuggestsTheClosestName) {
   SampleScene s;
-  const struct { const char* typed; std::string answer; } cases[] = {
+  const struct {
+    const char* typed;
+    std::string answer;
+  } cases[] = {
       // A space missing inside the base name.
       {"Brinewoven Reedflail of the Hawk",
        kNoAffix + didYouMean("brinewoven reed flail of the hawk")},
@@ -95,8 +98,7 @@ TEST(SuggestE2eTest, HintsAtLine7WhenItIsOff) {
                 "\nThis looks like a name as the game shows it: set line 7 "
                 "of zolt.cfg to 1 to check such names.\n",
             answers[0]);
-  EXPECT_EQ(kNoBase + didYouMean("driftwood staff of tidal surge"),
-            answers[1]);
+  EXPECT_EQ(kNoBase + didYouMean("driftwood staff of tidal surge"), answers[1]);
   // Without line 7 no short name is a candidate.
   EXPECT_EQ(kNoBase, answers[2]);
   EXPECT_EQ("", s.log);
@@ -105,9 +107,9 @@ TEST(SuggestE2eTest, HintsAtLine7WhenItIsOff) {
 // With line 8 off or missing, every answer stays as it was.
 TEST(SuggestE2eTest, Line8OffChangesNothing) {
   SampleScene s;
-  const std::vector<std::string> typed = {
-      "Staff of Tidal Sugre", "Pale Orery", "Brinewoven Reed Flail of the Hawk",
-      "Staff of Tidal Surge"};
+  const std::vector<std::string> typed = {"Staff of Tidal Sugre", "Pale Orery",
+                                          "Brinewoven Reed Flail of the Hawk",
+                                          "Staff of Tidal Surge"};
   ConfigLines lines = sampleConfig();
   lines.shownNames = "Match names as the game shows them (1 = yes, 0 = no) = 1";
   const std::vector<std::string> missing = s.answers(typed, lines);

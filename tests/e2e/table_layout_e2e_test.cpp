@@ -59,10 +59,11 @@ TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
   EXPECT_EQ(0, z.status);
   // 138 monster types and 100 bosses, 52 spells.
   EXPECT_NE(std::string::npos,
-            z.output.find("\nextracting monster data: " + std::string(138, '.') +
-                          "\nextracting unique monster data: " +
-                          std::string(100, '.') + "\nextracting spell data: " +
-                          std::string(52, '.') + "\nData tables built"));
+            z.output.find(
+                "\nextracting monster data: " + std::string(138, '.') +
+                "\nextracting unique monster data: " + std::string(100, '.') +
+                "\nextracting spell data: " + std::string(52, '.') +
+                "\nData tables built"));
   for (const char* answer :
        {"The item farthest ring of the last row is a valid item.\n",
         "The item final blade of the last row is not a valid item.\n",
@@ -77,7 +78,8 @@ TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
   EXPECT_NE(std::string::npos,
             affixes.find("\r\nFarthest          5     no    -J-T--     00\r\n"
                          "\r\nSUFFIXES\r\n"));
-  EXPECT_TRUE(endsWith(affixes, "\r\nthe Last Row      6     no    -J----     00\r\n"));
+  EXPECT_TRUE(
+      endsWith(affixes, "\r\nthe Last Row      6     no    -J----     00\r\n"));
   EXPECT_EQ(5 + 86 + 4 + 98, countOf(affixes, "\r\n"));
   const std::string items = r.report("items.txt");
   EXPECT_TRUE(endsWith(items, "\r\nFinal Blade" + std::string(17, ' ') +
@@ -85,13 +87,13 @@ TEST(TableLayoutE2eTest, HellfireTablesAreReadWhole) {
   EXPECT_EQ(3 + 166, countOf(items, "\r\n"));
   EXPECT_TRUE(endsWith(r.report("uniqitem.txt"),
                        "\r\nLast Relic" + std::string(14, ' ') + "  21\r\n"));
-  EXPECT_TRUE(endsWith(r.report("monsters.txt"),
-                       "\r\nLast Shade" + std::string(12, ' ') +
-                           " 30       5      yes\r\n"));
+  EXPECT_TRUE(endsWith(
+      r.report("monsters.txt"),
+      "\r\nLast Shade" + std::string(12, ' ') + " 30       5      yes\r\n"));
   EXPECT_EQ(3 + 138, countOf(r.report("monsters.txt"), "\r\n"));
-  EXPECT_TRUE(endsWith(r.report("bosses.txt"),
-                       "\r\nLast Warden" + std::string(14, ' ') +
-                           "    9       yes\r\n"));
+  EXPECT_TRUE(endsWith(
+      r.report("bosses.txt"),
+      "\r\nLast Warden" + std::string(14, ' ') + "    9       yes\r\n"));
   EXPECT_EQ(3 + 100, countOf(r.report("bosses.txt"), "\r\n"));
 }
 

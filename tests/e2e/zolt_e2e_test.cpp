@@ -25,13 +25,13 @@ const std::string kNoAffix{kNoAffixMessage};
 std::string loading(const std::string& path,
                     GameVersion version = GameVersion::kDiablo109) {
   return "\nExtracting data from " + path + ":\n" +
-         extractionProgress(version) +
-         "\nData tables built successfully!\n";
+         extractionProgress(version) + "\nData tables built successfully!\n";
 }
 
 // The answer to "Keen Reed Flail of the Hawk" in the checker world.
 const std::string kHawkResults =
-    "\nResults\n~~~~~~~\nThe item keen reed flail of the hawk is a valid item.\n";
+    "\nResults\n~~~~~~~\nThe item keen reed flail of the hawk is a valid "
+    "item.\n";
 const std::string kHawkInfo =
     "\nItem Information\n~~~~~~~~~~~~~~~~\nPrefix keen qlvl: 2\n"
     "suffix the hawk qlvl: 3\nBase item type reed flail qlvl: 5\n";
@@ -142,8 +142,9 @@ TEST_F(ZoltTest, StartupFailures) {
   // A log that cannot be created is still said before the banner.
   r = zolt("exit\n", {"-f:no/such/folder.txt"});
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("\nunable to create no/such/folder.txt\n" + kBanner + unknownVersion,
-            r.output);
+  EXPECT_EQ(
+      "\nunable to create no/such/folder.txt\n" + kBanner + unknownVersion,
+      r.output);
 }
 
 TEST_F(ZoltTest, LogReceivesEverySectionWhateverTheSwitches) {
@@ -157,20 +158,22 @@ TEST_F(ZoltTest, LogReceivesEverySectionWhateverTheSwitches) {
                 kDeepResults + kPrompt + kFarewell,
             r.output);
   EXPECT_EQ(withCrLf(kHawkResults + kHawkInfo + kHawkLocation + kDeepResults +
-                 kDeepInfo),
+                     kDeepInfo),
             scene_.read("iteminfo.txt"));
 }
 
 TEST_F(ZoltTest, LogOptionForms) {
   const struct {
     std::vector<std::string> args;
-    std::string message;      // printed before the banner
-    std::string logFile;      // "" : no log file is written
+    std::string message;  // printed before the banner
+    std::string logFile;  // "" : no log file is written
   } cases[] = {
       {{"-f:My Answers.TXT"}, "", "My Answers.TXT"},
       {{"-F:log.txt"}, "", "log.txt"},
       {{"-f:"}, "\nunable to create \n", ""},
-      {{"-f:no/such/folder.txt"}, "\nunable to create no/such/folder.txt\n", ""},
+      {{"-f:no/such/folder.txt"},
+       "\nunable to create no/such/folder.txt\n",
+       ""},
       {{"-f:."}, "\nunable to create .\n", ""},
       {{"-fx"}, "", ""},
       {{"/f"}, "", ""},
@@ -249,8 +252,8 @@ TEST_F(ZoltTest, AFailedLogWriteIsReportedOnce) {
   // The log file is a link to a device that is always full. The answers go
   // on; the status says that the log lost one.
   fs::create_symlink("/dev/full", scene_.run / "iteminfo.txt");
-  ProgramResult r = zolt("Keen Flail of the Deep\nKeen Flail of the Deep\n",
-                         {"-f"});
+  ProgramResult r =
+      zolt("Keen Flail of the Deep\nKeen Flail of the Deep\n", {"-f"});
   EXPECT_EQ(1, r.status);
   EXPECT_EQ(start() + kPrompt + kDeepResults + kDeepInfo +
                 "\nunable to write iteminfo.txt\n" + kPrompt + kDeepResults +

@@ -31,8 +31,7 @@ std::string upper(std::string s) {
 }
 
 std::vector<std::string> typedNames(const GameFileRows& w, int count) {
-  std::vector<std::string> prefixes, suffixes, bases, shorts, uniques,
-      spells;
+  std::vector<std::string> prefixes, suffixes, bases, shorts, uniques, spells;
   for (const AffixRecord& a : w.prefixes) prefixes.push_back(a.name);
   for (const AffixRecord& a : w.suffixes) suffixes.push_back(a.name);
   for (const ItemRecord& i : w.items) {
@@ -57,8 +56,8 @@ std::vector<std::string> typedNames(const GameFileRows& w, int count) {
                d.pick(d.below(3) == 0 ? spells : suffixes);
         break;
       case 7:
-        name = d.pick(prefixes) + " " + d.pick(shorts) + " of " +
-               d.pick(suffixes);
+        name =
+            d.pick(prefixes) + " " + d.pick(shorts) + " of " + d.pick(suffixes);
         break;
       case 8: {  // a near miss: one letter dropped
         name = d.pick(prefixes) + " " + d.pick(bases);
