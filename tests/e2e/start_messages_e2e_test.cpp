@@ -183,6 +183,20 @@ TEST(StartMessagesTest, GorvuNotesEachArgument) {
             r.errors);
 }
 
+// The usage texts are written out by hand: each names every release that
+// line 2 can give, as the release table holds them.
+TEST(StartMessagesTest, HelpNamesEveryRelease) {
+  Scene scene;
+  for (const char* program : {ZOLT_PROGRAM, GORVU_PROGRAM}) {
+    const ProgramResult r = runProgram(program, {"--help"}, scene.run, "");
+    for (const Release& release : releases()) {
+      EXPECT_NE(std::string::npos,
+                r.output.find(std::string(release.versionLine)))
+          << program << " " << release.versionLine;
+    }
+  }
+}
+
 TEST(StartMessagesTest, HelpAndVersionStayQuiet) {
   Scene scene;
   putCheckerWorld(scene);
