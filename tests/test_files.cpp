@@ -69,3 +69,15 @@ int countOf(const std::string& text, const std::string& piece) {
   }
   return count;
 }
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t feed = text.find('\n', from);
+    if (feed == std::string::npos) feed = text.size();
+    lines.push_back(text.substr(from, feed - from));
+    from = feed + 1;
+  }
+  return lines;
+}

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // A fresh, empty folder under the system's temporary folder, removed with
 // everything in it when the object goes.
@@ -31,3 +32,6 @@ void writeFileBytes(const std::string& path, const std::string& bytes);
 
 // How often `piece` stands in `text`, counting runs that do not overlap.
 int countOf(const std::string& text, const std::string& piece);
+
+// The lines of `text`, without their line feeds; a last line needs none.
+std::vector<std::string> linesOf(const std::string& text);

@@ -15,18 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t feed = text.find('\n', from);
-    if (feed == std::string::npos) feed = text.size();
-    lines.push_back(text.substr(from, feed - from));
-    from = feed + 1;
-  }
-  return lines;
-}
-
 // `text` as roff prints it, for the escapes that the pages use in their
 // examples: \- a hyphen, \e and \\ a backslash, \(dq a double quote.
 std::string unroffed(const std::string& text) {

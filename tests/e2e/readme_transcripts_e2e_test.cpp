@@ -46,21 +46,9 @@ struct Block {
   int line = 0;                     // README line of the fence, from 1
 };
 
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    std::size_t feed = text.find('\n', from);
-    if (feed == std::string::npos) feed = text.size();
-    lines.push_back(text.substr(from, feed - from));
-    from = feed + 1;
-  }
-  return lines;
-}
-
 // Every fenced "```text" block of the README, with the comment lines above.
 std::vector<Block> textBlocks() {
-  const std::vector<std::string> lines = splitLines(readFileBytes(README_PATH));
+  const std::vector<std::string> lines = linesOf(readFileBytes(README_PATH));
   std::vector<Block> blocks;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] != "```text") continue;
