@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kLevelBits = 32;
 
+// Whether `row` is among the first `count` of a profile's `rows`.
+template <std::size_t N>
+bool isAmong(int row, const std::array<int, N>& rows, int count) {
+  const auto end = rows.begin() + std::clamp(count, 0, static_cast<int>(N));
+  return std::find(rows.begin(), end, row) != end;
+}
+
 // The dungeon levels on which monster type `row` lives: from its first to
 // its last, up to the profile's deepest, when it is activated, but never on
 // level 16, which holds the profile's level-16 rows whatever they say.
@@ -27,22 +34,16 @@ uint32_t typeLevels(const MonsterEntry& type, int row,
       if (level != kFixedTypesLevel) levels |= uint32_t{1} << level;
     }
   }
-  for (int i = 0; i < profile.levelSixteenRowCount; ++i) {
-    if (profile.levelSixteenRows[static_cast<std::size_t>(i)] == row) {
-      levels |= uint32_t{1} << kFixedTypesLevel;
-    }
+  if (isAmong(row, profile.levelSixteenRows, profile.levelSixteenRowCount)) {
+    levels |= uint32_t{1} << kFixedTypesLevel;
   }
   return levels;
 }
 
 // Whether monster row `row` never drops items as a monster type.
 bool neverDropsAsType(int row, const VersionProfile& profile) {
-  for (int i = 0; i < profile.neverDropTypeRowCount; ++i) {
-    if (profile.neverDropTypeRows[static_cast<std::size_t>(i)] == row) {
-      return true;
-    }
-  }
-  return false;
+  return isAmong(row, profile.neverDropTypeRows,
+                 profile.neverDropTypeRowCount);
 }
 
 // The dungeon level on which the game places boss `row`, whose type lives

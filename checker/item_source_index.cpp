@@ -12,10 +12,6 @@ constexpr int kClasses = 7;    // ItemClass values 0 to 6
 constexpr int kMaxQlvl = 255;  // qlvls are single bytes
 constexpr LevelSet kOneLevel = 1;
 
-bool occursOn(const AffixEntry& affix, ItemClass itemClass) {
-  return (affix.occursMask & classFitBit(itemClass)) != 0;
-}
-
 // The counts of the rows of `affixes` that `counts` accepts.
 template <typename Counts>
 QlvlCounts countBelow(const std::vector<AffixEntry>& affixes, Counts&& counts) {
@@ -84,17 +80,17 @@ SourceIndex buildSourceIndex(const GameTables& tables,
       at(index.prefixesBelow) = countBelow(tables.prefixes, [&](const auto& a) {
         const bool charges =
             c == ItemClass::kStaff && a.power == profile.affixRoll.chargesPower;
-        return occursOn(a, c) && !(good && a.cursed) && !charges;
+        return affixOccursOn(a, c) && !(good && a.cursed) && !charges;
       });
       at(index.suffixesBelow) = countBelow(tables.suffixes, [&](const auto& a) {
-        return occursOn(a, c) && !(good && a.cursed) &&
+        return affixOccursOn(a, c) && !(good && a.cursed) &&
                a.comboGroup != profile.affixRoll.goodAndEvil;
       });
     }
   }
   index.goodStaffPrefixesBelow =
       countBelow(tables.prefixes, [](const AffixEntry& a) {
-        return occursOn(a, ItemClass::kStaff) && !a.cursed;
+        return affixOccursOn(a, ItemClass::kStaff) && !a.cursed;
       });
   // The rows that fit with onlyGood on are among those that fit with it
   // off, so a plain roll that holds either way holds with it on: the one

@@ -13,13 +13,9 @@ constexpr LevelSet kOneLevel = 1;
 
 int slotOf(ItemClass itemClass) { return static_cast<int>(itemClass); }
 
-bool occursOn(const AffixEntry& affix, ItemClass itemClass) {
-  return (affix.occursMask & classFitBit(itemClass)) != 0;
-}
-
 bool fits(const AffixEntry& affix, ItemClass itemClass, int lo, int hi,
           bool onlyGood) {
-  return occursOn(affix, itemClass) && lo <= affix.qlvl && affix.qlvl <= hi &&
+  return affixOccursOn(affix, itemClass) && lo <= affix.qlvl && affix.qlvl <= hi &&
          !(onlyGood && affix.cursed);
 }
 
@@ -75,7 +71,7 @@ bool staffRoll(const SourceIndex& index, int lvl, bool onlyGood,
   }
   // Beside a spell the prefix needs only the item level, charges allowed.
   if (const AffixEntry* p = parts.prefix) {
-    return occursOn(*p, ItemClass::kStaff) && p->qlvl <= lvl &&
+    return affixOccursOn(*p, ItemClass::kStaff) && p->qlvl <= lvl &&
            !(onlyGood && p->cursed);
   }
   return !onlyGood || !anyQlvlBetween(index.goodStaffPrefixesBelow, 0, lvl);

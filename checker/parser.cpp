@@ -11,10 +11,6 @@ namespace {
 
 constexpr std::size_t kSuffixSeparatorLength = 4;  // " of " in item names
 
-bool affixFits(const AffixEntry& affix, ItemClass baseClass) {
-  return (affix.occursMask & classFitBit(baseClass)) != 0;
-}
-
 using RowRange = std::pair<std::size_t, std::size_t>;
 
 // The name lookups of one parse: many base rows can share a name, and so
@@ -68,7 +64,7 @@ int matchPrefix(const Tables& t, std::string_view text, ItemClass baseClass,
   const auto [from, to] = prefixRowsOf(t, text, lookups);
   for (std::size_t i = from; i < to; ++i) {
     const int row = list.entries[i].second;
-    if (affixFits(t.tables.prefixes[static_cast<std::size_t>(row)],
+    if (affixOccursOn(t.tables.prefixes[static_cast<std::size_t>(row)],
                   baseClass)) {
       return row;
     }
@@ -93,7 +89,7 @@ SuffixMatch matchSuffix(const Tables& t, std::string_view text,
   const auto [from, to] = lookups.suffixRows;
   for (std::size_t i = from; i < to; ++i) {
     const int row = suffixes.entries[i].second;
-    if (affixFits(t.tables.suffixes[static_cast<std::size_t>(row)],
+    if (affixOccursOn(t.tables.suffixes[static_cast<std::size_t>(row)],
                   baseClass)) {
       return {row, false};
     }

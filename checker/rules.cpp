@@ -23,7 +23,7 @@ ItemClass baseClass(const ResolvedItem& item) {
 
 bool prefixFits(const ResolvedItem& item) {
   return item.prefix == nullptr ||
-         (item.prefix->occursMask & classFitBit(baseClass(item))) != 0;
+         affixOccursOn(*item.prefix, baseClass(item));
 }
 
 bool suffixFits(const ResolvedItem& item) {

@@ -39,6 +39,11 @@ struct AffixEntry {
   int32_t multiplier = 0;
 };
 
+// Whether `affix` may occur on a base item of `itemClass`.
+inline bool affixOccursOn(const AffixEntry& affix, ItemClass itemClass) {
+  return (affix.occursMask & classFitBit(itemClass)) != 0;
+}
+
 struct BaseItemEntry {
   std::string name;
   int qlvl = 0;
