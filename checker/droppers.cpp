@@ -42,8 +42,7 @@ uint32_t typeLevels(const MonsterEntry& type, int row,
 
 // Whether monster row `row` never drops items as a monster type.
 bool neverDropsAsType(int row, const VersionProfile& profile) {
-  return isAmong(row, profile.neverDropTypeRows,
-                 profile.neverDropTypeRowCount);
+  return isAmong(row, profile.neverDropTypeRows, profile.neverDropTypeRowCount);
 }
 
 // The dungeon level on which the game places boss `row`, whose type lives

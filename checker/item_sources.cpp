@@ -15,8 +15,8 @@ int slotOf(ItemClass itemClass) { return static_cast<int>(itemClass); }
 
 bool fits(const AffixEntry& affix, ItemClass itemClass, int lo, int hi,
           bool onlyGood) {
-  return affixOccursOn(affix, itemClass) && lo <= affix.qlvl && affix.qlvl <= hi &&
-         !(onlyGood && affix.cursed);
+  return affixOccursOn(affix, itemClass) && lo <= affix.qlvl &&
+         affix.qlvl <= hi && !(onlyGood && affix.cursed);
 }
 
 // The parts of an item that the sources read besides its base row.

@@ -65,7 +65,7 @@ int matchPrefix(const Tables& t, std::string_view text, ItemClass baseClass,
   for (std::size_t i = from; i < to; ++i) {
     const int row = list.entries[i].second;
     if (affixOccursOn(t.tables.prefixes[static_cast<std::size_t>(row)],
-                  baseClass)) {
+                      baseClass)) {
       return row;
     }
   }
@@ -90,7 +90,7 @@ SuffixMatch matchSuffix(const Tables& t, std::string_view text,
   for (std::size_t i = from; i < to; ++i) {
     const int row = suffixes.entries[i].second;
     if (affixOccursOn(t.tables.suffixes[static_cast<std::size_t>(row)],
-                  baseClass)) {
+                      baseClass)) {
       return {row, false};
     }
     if (first.row < 0) first = {row, false};

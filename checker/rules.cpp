@@ -22,8 +22,7 @@ ItemClass baseClass(const ResolvedItem& item) {
 }
 
 bool prefixFits(const ResolvedItem& item) {
-  return item.prefix == nullptr ||
-         affixOccursOn(*item.prefix, baseClass(item));
+  return item.prefix == nullptr || affixOccursOn(*item.prefix, baseClass(item));
 }
 
 bool suffixFits(const ResolvedItem& item) {
