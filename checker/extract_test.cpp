@@ -84,7 +84,8 @@ TEST(ExtractTest, ProgressShowsADotPerEntry) {
   Config config;
   config.gameExePath = dir.file("game.exe");
   GameTables tables;
-  std::FILE* out = std::tmpfile();
+  std::FILE* out = openScratchFile(dir, "progress.txt");
+  ASSERT_NE(nullptr, out);
   ASSERT_TRUE(extractGameTables(
       config, selectVersionProfile(GameVersion::kDiablo109), out, &tables));
   std::rewind(out);
@@ -99,7 +100,8 @@ TEST(ExtractTest, FailedOpenPrintsNothingAndLeavesTablesEmpty) {
   Config config;
   config.gameExePath = dir.file("absent.exe");
   GameTables tables;
-  std::FILE* out = std::tmpfile();
+  std::FILE* out = openScratchFile(dir, "progress.txt");
+  ASSERT_NE(nullptr, out);
   EXPECT_FALSE(extractGameTables(
       config, selectVersionProfile(GameVersion::kDiablo109), out, &tables));
   EXPECT_EQ(0L, std::ftell(out));

@@ -58,7 +58,8 @@ GameTables loadTables(const GameFileRows& rows) {
   config.gameVersion = rows.version;
   config.gameExePath = dir.file("game.exe");
   GameTables tables;
-  std::FILE* sink = std::tmpfile();
+  std::FILE* sink = openScratchFile(dir, "progress.txt");
+  if (sink == nullptr) return tables;
   EXPECT_TRUE(extractGameTables(config, selectVersionProfile(rows.version),
                                 sink, &tables));
   std::fclose(sink);

@@ -81,3 +81,9 @@ std::vector<std::string> linesOf(const std::string& text) {
   }
   return lines;
 }
+
+std::FILE* openScratchFile(const TempDir& dir, const std::string& name) {
+  std::FILE* file = std::fopen(dir.file(name).c_str(), "w+b");
+  EXPECT_NE(nullptr, file) << name;
+  return file;
+}

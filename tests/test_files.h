@@ -1,6 +1,7 @@
 // test_files.h: temporary folders and whole-file reads for the tests.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ struct TempDir {
   // Returns the full path of `name` inside the folder, as text.
   std::string file(const std::string& name) const;
 };
+
+// A new file `name` in `dir`, open for reading and writing; the caller
+// closes it. In place of std::tmpfile, which on Windows makes its file in
+// the drive's root and can fail there.
+std::FILE* openScratchFile(const TempDir& dir, const std::string& name);
 
 // Returns the bytes of `path`; "" when it cannot be read.
 std::string readFileBytes(const std::string& path);
