@@ -42,6 +42,7 @@ bool startChecker(const std::vector<std::string>& args, std::FILE* out,
   if (release == nullptr) {
     printText(out, kUnknownVersionText);
     printText(out, versionLineHint(run.config));
+    printText(out, textFormHint(kCheckerConfigFile, run.config));
     closeAnswerLog(run.log, &nothingLost);
     return false;
   }

@@ -103,6 +103,7 @@ int runDumper(std::FILE* out) {
   if (config.gameVersion == GameVersion::kUnknownVersion) {
     printText(out, kDumperUnknownVersionText);
     printText(out, versionLineHint(config));
+    printText(out, textFormHint(kDumperConfigFile, config));
     return 1;
   }
   DumpContext c;

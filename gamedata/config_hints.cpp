@@ -32,6 +32,20 @@ std::string versionLineHint(const Config& config) {
   return hint;
 }
 
+std::string textFormHint(std::string_view configFile, const Config& config) {
+  std::string hint(configFile);
+  switch (config.textForm) {
+    case ConfigTextForm::kUtf16:
+      return hint + " is saved as UTF-16; save it as ANSI or UTF-8.\n";
+    case ConfigTextForm::kCrAlone:
+      return hint +
+             " ends its lines with CR alone; save it with CR LF or LF line "
+             "ends.\n";
+    case ConfigTextForm::kUsual: break;
+  }
+  return "";
+}
+
 std::string exePathHint(std::string_view configFile, const Config& config) {
   std::string hint = "Line 4 of ";
   hint += configFile;

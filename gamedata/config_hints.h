@@ -17,6 +17,12 @@ std::string printableText(std::string_view text);
 // line 2.
 std::string versionLineHint(const Config& config);
 
+// The line after versionLineHint when the file's bytes show why no line 2
+// could be read: "<configFile> is saved as UTF-16; save it as ANSI or
+// UTF-8.\n" or "<configFile> ends its lines with CR alone; save it with CR
+// LF or LF line ends.\n"; "" otherwise.
+std::string textFormHint(std::string_view configFile, const Config& config);
+
 // "Line 4 of <configFile> names \"<gameExePath, printable>\", which cannot
 // be read.\n"
 std::string exePathHint(std::string_view configFile, const Config& config);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "checker/texts.h"
+#include "gamedata/config_hints.h"
 #include "gamedata/release.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/scene.h"
@@ -70,6 +71,71 @@ TEST(StartMessagesTest, LineTwoIsQuotedAsRead) {
         << c.hint;
     EXPECT_EQ("", g.errors) << c.hint;
   }
+}
+
+// `text` as UTF-16 with its byte order mark: little-endian (FF FE) or
+// big-endian (FE FF). `text` is ASCII.
+std::string utf16(const std::string& text, bool littleEndian) {
+  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (char c : text) {
+    bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+  }
+  return bytes;
+}
+
+TEST(StartMessagesTest, AFileSavedAsUtf16OrWithCrAloneIsNamed) {
+  const std::string cfg = "V\r\n1.09\r\nP\r\ngame.exe\r\n";
+  // Line 2 of either UTF-16 form, as read up to its LF byte.
+  const std::string utf16Line2 =
+      "Line 2 reads \"\\x001\\x00.\\x000\\x009\\x00\\x0D\\x00\"; " + kChoices;
+  const std::string crAlone =
+      " ends its lines with CR alone; save it with CR LF or LF line ends.\n";
+  const struct {
+    std::string file;
+    std::string hints;  // after the unknown version, %s for the file's name
+  } cases[] = {
+      {utf16(cfg, true),
+       utf16Line2 + "%s is saved as UTF-16; save it as ANSI or UTF-8.\n"},
+      {utf16(cfg, false),
+       utf16Line2 + "%s is saved as UTF-16; save it as ANSI or UTF-8.\n"},
+      // Read as one line, and line 2 missing.
+      {"V\r1.09\rP\rgame.exe\r",
+       "Line 2 is missing; " + kChoices + "%s" + crAlone},
+      // Longer than a line: line 2 is a piece of it.
+      {std::string(130, 'V') + "\r1.09\rP\r",
+       "Line 2 reads \"VVV\\x0D1.09\\x0DP\\x0D\"; " + kChoices + "%s" +
+           crAlone},
+  };
+  for (const auto& c : cases) {
+    Scene scene;
+    putCheckerWorld(scene);
+    writeConfigBytes(scene, c.file, kBothCfgs);
+    auto named = [&](const std::string& file) {
+      std::string text = c.hints;
+      text.replace(text.find("%s"), 2, file);
+      return text;
+    };
+    ProgramResult z = scene.zolt("exit\n");
+    EXPECT_EQ(1, z.status) << printableText(c.file);
+    EXPECT_EQ(
+        kBanner + "Unknown 'Diablo Version' in zolt.cfg!\n" + named("zolt.cfg"),
+        z.output);
+    ProgramResult g = scene.gorvu();
+    EXPECT_EQ(1, g.status) << printableText(c.file);
+    EXPECT_EQ("Unknown 'Diablo Version' in Gorvu.cfg!\n" + named("Gorvu.cfg"),
+              g.output);
+  }
+  // A UTF-8 byte order mark stands in the caption of line 1: the file
+  // works.
+  Scene scene;
+  putCheckerWorld(scene);
+  writeConfigBytes(scene, "\xEF\xBB\xBF" + cfg, kBothCfgs);
+  ProgramResult z = scene.zolt("exit\n");
+  EXPECT_EQ(0, z.status);
+  EXPECT_TRUE(
+      endsWith(z.output, std::string(kTablesBuiltText) + kPrompt + kFarewell))
+      << z.output;
+  EXPECT_EQ(0, scene.gorvu().status);
 }
 
 TEST(StartMessagesTest, LineFourIsNamedWhenTheGameCannotBeRead) {
