@@ -16,7 +16,7 @@ bool loadGameTables(std::FILE* out, CheckerRun* runOut) {
   std::fflush(out);
   if (!extractGameTables(run.config, run.profile, out, &run.tables)) {
     printText(out, std::string(kExtractFailedText) + path + "!\n");
-    printText(out, exePathHint(kCheckerConfigFile, run.config));
+    printText(out, exePathHint(kCheckerConfigFile, "zolt", run.config));
     return false;
   }
   run.index = buildCheckerIndex(run.tables, run.profile);

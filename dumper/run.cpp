@@ -114,7 +114,7 @@ int runDumper(std::FILE* out) {
   c.spared.standardOutput = true;
   if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
     printText(out, kNoGameFileText);
-    printText(out, exePathHint(kDumperConfigFile, config));
+    printText(out, exePathHint(kDumperConfigFile, "gorvu", config));
     return 1;
   }
   // Tables of another release, or of no game at all, make no reports.

@@ -2,7 +2,25 @@
 // that a console may hide or garble written out in hex.
 #include "gamedata/config_hints.h"
 
+#include <exception>
+#include <filesystem>
+
+#include "base/platform.h"
 #include "gamedata/release.h"
+
+namespace {
+
+// Whether `path` is read from the folder the program was started in; a path
+// that this system cannot convert counts as relative.
+bool isRelativePath(const std::string& path) {
+  try {
+    return std::filesystem::path(path).is_relative();
+  } catch (const std::exception&) {
+    return true;
+  }
+}
+
+}  // namespace
 
 std::string printableText(std::string_view text) {
   static constexpr char kHexDigits[] = "0123456789ABCDEF";
@@ -46,10 +64,29 @@ std::string textFormHint(std::string_view configFile, const Config& config) {
   return "";
 }
 
-std::string exePathHint(std::string_view configFile, const Config& config) {
+std::string exePathHint(std::string_view configFile, std::string_view program,
+                        const Config& config) {
   std::string hint = "Line 4 of ";
   hint += configFile;
-  hint += " names \"" + printableText(config.gameExePath) +
-          "\", which cannot be read.\n";
+  const std::string& path = config.gameExePath;
+  if (path.empty()) {
+    return hint +
+           " is empty or missing; set it to the path of the game's "
+           "executable.\n";
+  }
+  hint += " names \"" + printableText(path) + "\", which cannot be read.\n";
+  switch (openFailureOf(path)) {
+    case OpenFailure::kNoSuchFile:
+      if (isRelativePath(path)) {
+        hint += "No file has that name in the folder ";
+        hint += program;
+        hint += " was started in.\n";
+      } else {
+        hint += "No file has that name.\n";
+      }
+      break;
+    case OpenFailure::kFolder: hint += "It is a folder.\n"; break;
+    case OpenFailure::kOther: hint += "It cannot be opened.\n"; break;
+  }
   return hint;
 }
