@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -158,17 +159,34 @@ std::string bannerLineOf(const Release& release) {
   return "Configured for " + std::string(release.gameName) + " (and mods)\n";
 }
 
-std::string_view locationsUnavailableText() {
-  static const std::string text = [] {
-    std::string names;
-    for (const Release& release : kReleaseTable) {
-      if (!release.profile.showsDropLocations) continue;
-      if (!names.empty()) names += " and ";
-      names += release.locationName;
-    }
-    return "\nLocation information only available for " + names + "\n";
-  }();
+namespace {
+
+// The location names of the releases whose profile has `flag`, joined by
+// ", " and a last " and ".
+std::string locationNamesWith(bool VersionProfile::*flag) {
+  std::vector<std::string_view> names;
+  for (const Release& release : kReleaseTable) {
+    if (release.profile.*flag) names.push_back(release.locationName);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
   return text;
+}
+
+}  // namespace
+
+std::string_view locationsUnavailableText() {
+  static const std::string text =
+      "\nLocation information only available for " +
+      locationNamesWith(&VersionProfile::showsDropLocations) + "\n";
+  return text;
+}
+
+std::string itemSourceReleasesText() {
+  return locationNamesWith(&VersionProfile::hasItemSources);
 }
 
 std::string versionChoicesText() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/release.h"
 #include "tests/e2e/scene.h"
 
 namespace {
@@ -153,4 +154,35 @@ TEST(DocumentsTest, ThePlayersReadmeShowsTheSampleAnswer) {
       << "readme.txt:\n"
       << answer << "\nprinted:\n"
       << r.output;
+}
+
+// The releases that line 10 covers, as the README, zolt(1) and readme.txt
+// name them, are those of the release table.
+TEST(DocumentsTest, LineTensReleasesAreThoseOfTheReleaseTable) {
+  const std::string releases = itemSourceReleasesText();
+  std::string flowing;  // README.md with its lines joined by blanks
+  for (const std::string& line : linesOf(readFileBytes(README_PATH))) {
+    flowing += line + " ";
+  }
+  EXPECT_NE(std::string::npos,
+            flowing.find("| 10 | `zolt` only: a caption ending in `1` names "
+                         "the chests, shops and quests that make the item "
+                         "(under " +
+                         releases + ")"));
+  EXPECT_NE(std::string::npos,
+            flowing.find("`zolt` names, under " + releases + ", where else"));
+  std::string page;
+  for (const std::string& line :
+       linesOf(readFileBytes((fs::path(MAN_LOCAL_DIR) / "zolt.1").string()))) {
+    page += unroffed(line) + " ";
+  }
+  EXPECT_NE(std::string::npos,
+            page.find(".IP 10. 4 A caption ending in 1 names, under " +
+                      releases + ", where else"));
+  std::string players;
+  for (const std::string& line : linesOf(readFileBytes(PLAYERS_README_PATH))) {
+    players += line + " ";
+  }
+  EXPECT_NE(std::string::npos,
+            players.find("quests that make the item (" + releases + ")"));
 }

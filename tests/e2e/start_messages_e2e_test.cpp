@@ -361,6 +361,18 @@ TEST(StartMessagesTest, HelpNamesEveryRelease) {
   }
 }
 
+// zolt's usage text names the releases whose chests, shops and quests line
+// 10 names.
+TEST(StartMessagesTest, HelpNamesLineTensReleases) {
+  Scene scene;
+  const ProgramResult r = runProgram(ZOLT_PROGRAM, {"--help"}, scene.run, "");
+  EXPECT_NE(std::string::npos,
+            r.output.find(" 10 ends in 1: name the chests, shops and quests "
+                          "that make the item\n    (under " +
+                          itemSourceReleasesText() + " only)\n"))
+      << r.output;
+}
+
 TEST(StartMessagesTest, HelpAndVersionStayQuiet) {
   Scene scene;
   putCheckerWorld(scene);
