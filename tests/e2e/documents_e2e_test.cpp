@@ -280,3 +280,24 @@ TEST(DocumentsTest, TheReadmeIsForPlayersFirst) {
     EXPECT_NE(std::string::npos, developing.find(tool)) << tool;
   }
 }
+
+// The players' readme.txt follows the README's order for the players'
+// parts, the example answer first.
+TEST(DocumentsTest, ThePlayersReadmeFollowsTheReadmesOrder) {
+  const std::string text = readFileBytes(PLAYERS_README_PATH);
+  const std::vector<std::string> lines = linesOf(text);
+  std::vector<std::string> headings;  // each underlined by dashes
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (!lines[i].empty() &&
+        lines[i + 1] == std::string(lines[i].size(), '-')) {
+      headings.push_back(lines[i]);
+    }
+  }
+  EXPECT_EQ(
+      std::vector<std::string>({"Try it first", "Point it at your game",
+                                "What an answer means", "gorvu's reports",
+                                "Supported versions",
+                                "Exit status and messages", "Installing"}),
+      headings);
+  EXPECT_LT(text.find("\n  Results\n"), text.find("\nTry it first\n"));
+}
