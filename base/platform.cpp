@@ -175,8 +175,9 @@ OpenFailure openFailureOf(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) {
     const DWORD error = GetLastError();
+    // ERROR_DIRECTORY: a file where a folder of the path should be.
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-                   error == ERROR_INVALID_NAME
+                   error == ERROR_INVALID_NAME || error == ERROR_DIRECTORY
                ? OpenFailure::kNoSuchFile
                : OpenFailure::kOther;
   }

@@ -106,7 +106,8 @@ bool closeOutputFile(OutputFile& file);
 enum class OpenFailure {
   kNoSuchFile,  // nothing has that name: POSIX ENOENT or ENOTDIR (a missing
                 // folder on the way, a dangling link), Windows' file or
-                // path not found or an invalid name
+                // path not found, an invalid name or a file where a folder
+                // should be
   kFolder,      // it names a folder
   kOther,       // anything else: access denied, a zero byte in the path, a
                 // device, or a file that looks readable now
