@@ -58,9 +58,5 @@ void appendItemSourceLines(const ItemSources& sources, bool cannotBeDropped,
     out->append(sources.questName);
     out->append(".\n");
   }
-  if (cannotBeDropped && !hasAnySource(sources) && !sources.gamePlacesItself) {
-    out->append(
-        "No monster, chest, shop or quest makes it: the game never makes "
-        "this item.\n");
-  }
+  if (isNeverMade(sources, cannotBeDropped)) out->append(kNeverMadeText);
 }

@@ -281,6 +281,40 @@ ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
   return sources;
 }
 
+void mergeItemSources(const ItemSources& more, ItemSources* sources) {
+  ItemSources& s = *sources;
+  s.releaseHasSources |= more.releaseHasSources;
+  s.chestLevel = lowerLevel(s.chestLevel, more.chestLevel);
+  if (more.griswold.shopLevel != 0 &&
+      lowerLevel(s.griswold.shopLevel, more.griswold.shopLevel) !=
+          s.griswold.shopLevel) {
+    s.griswold = more.griswold;
+  }
+  if (more.adria.shopLevel != 0 &&
+      lowerLevel(s.adria.shopLevel, more.adria.shopLevel) !=
+          s.adria.shopLevel) {
+    s.adria = more.adria;
+  }
+  // Single player where no row of either gives it there but jewelry.
+  auto singlePlayer = [](LevelSet a, bool aSingle, LevelSet b, bool bSingle) {
+    return (a | b) != 0 && (a == 0 || aSingle) && (b == 0 || bSingle);
+  };
+  s.premiumSinglePlayer =
+      singlePlayer(s.premiumLevels, s.premiumSinglePlayer, more.premiumLevels,
+                   more.premiumSinglePlayer);
+  s.premiumLevels |= more.premiumLevels;
+  s.wirtSinglePlayer = singlePlayer(s.wirtLevels, s.wirtSinglePlayer,
+                                    more.wirtLevels, more.wirtSinglePlayer);
+  s.wirtLevels |= more.wirtLevels;
+  if (s.questName.empty()) s.questName = more.questName;
+  s.gamePlacesItself = s.gamePlacesItself && more.gamePlacesItself;
+}
+
+bool isNeverMade(const ItemSources& sources, bool cannotBeDropped) {
+  return sources.releaseHasSources && cannotBeDropped &&
+         !hasAnySource(sources) && !sources.gamePlacesItself;
+}
+
 bool hasAnySource(const ItemSources& s) {
   return s.chestLevel != 0 || s.griswold.shopLevel != 0 ||
          s.premiumLevels != 0 || s.adria.shopLevel != 0 || s.wirtLevels != 0 ||

@@ -76,8 +76,24 @@ int64_t lowestValue(int32_t cost, const AffixEntry* prefix,
 ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
                             const ResolvedItem& item);
 
+// Folds `more`, the sources of another of the rows an item may be made of,
+// into `sources`: each level the lowest that either gives, the character
+// levels of both, and "single player" where every row that gives it there
+// is jewelry.
+void mergeItemSources(const ItemSources& more, ItemSources* sources);
+
 // Whether any source makes the item.
 bool hasAnySource(const ItemSources& sources);
+
+// The line of an item that neither monsters nor any source make.
+constexpr std::string_view kNeverMadeText =
+    "No monster, chest, shop or quest makes it: the game never makes this "
+    "item.\n";
+
+// Whether the game never makes an item with `sources` that no monster drops
+// (`cannotBeDropped`): no source makes it either, and it is not one that
+// the game places itself.
+bool isNeverMade(const ItemSources& sources, bool cannotBeDropped);
 
 // Appends the sources' lines to `out`, in the order chests, Griswold's basic
 // stock, his premium items, Adria, Wirt, the quest; and then, when

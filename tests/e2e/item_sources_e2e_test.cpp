@@ -269,6 +269,13 @@ const std::string kNever =
     "No monster, chest, shop or quest makes it: the game never makes this "
     "item.\n";
 
+// The answer to an item that nothing makes: not valid, for that reason,
+// and so no location section.
+std::string neverMade(const std::string& item) {
+  return "\nResults\n~~~~~~~\nThe item " + item + " is not a valid item.\n" +
+         kNever;
+}
+
 // The Kelp Vest, a plain armor that every source but Adria and the quests
 // makes: no affix occurs on armor, so every roll leaves it plain.
 // - Chests: a plain armor of qlvl 7 from item level 8, dungeon level 4.
@@ -354,17 +361,14 @@ TEST_F(ItemSourceLinesTest, EachSourceInItsAnswer) {
       // param2 < param1: always param1, worth the min value 88001 although
       // the max value is 1000: 90001, over the cap, and nothing else makes
       // it.
-      {"Reed Spear of the Kraken", valid("reed spear of the kraken") +
-                                       neverDrops("reed spear of the kraken") +
-                                       kNever},
+      {"Reed Spear of the Kraken", neverMade("reed spear of the kraken")},
       // A multiplier of -3: v = cost / -3, truncated toward zero. Cost
       // 2000: 90667 - 666 = 90001, cut off by Wirt's cap (90000 if it
       // rounded down); cost 3500: 90667 - 1166 = 89501, within it (base
       // qlvl 14, so again from character level 20). Param2 = param1 rolls
       // param1 too: worth the min value, 90667, not the max value, 1.
       {"Reed Spear of the Drowned",
-       valid("reed spear of the drowned") +
-           neverDrops("reed spear of the drowned") + kNever},
+       neverMade("reed spear of the drowned")},
       {"Bone Pike of the Drowned", valid("bone pike of the drowned") +
                                        neverDrops("bone pike of the drowned") +
                                        wirt("levels 20-50")},
@@ -417,9 +421,7 @@ TEST_F(ItemSourceLinesTest, EachSourceInItsAnswer) {
       // so nothing makes it. With a spell it needs only qlvl 23 <= the item
       // level: chests from dungeon level 12, Adria from shop level 12
       // (dungeon level 10, character level 20), at 500 + 200 + 4 x 100 / 5.
-      {"Charged Driftwood Rod", valid("charged driftwood rod") +
-                                    neverDrops("charged driftwood rod") +
-                                    kNever},
+      {"Charged Driftwood Rod", neverMade("charged driftwood rod")},
       {"Charged Driftwood Rod of Ember",
        valid("charged driftwood rod of ember") +
            neverDrops("charged driftwood rod of ember") + chests(12) +
@@ -448,18 +450,17 @@ TEST_F(ItemSourceLinesTest, EachSourceInItsAnswer) {
       // never line; rows 2 and 8 are the first and the last quest.
       {"Shellbreaker",
        valid("shellbreaker") + dropsAt("shellbreaker", 22, 8, 7) + chests(7)},
-      {"Bonecrown", valid("bonecrown") + neverDrops("bonecrown") + kNever},
+      {"Bonecrown", neverMade("bonecrown")},
       {"Stormheart", valid("stormheart") + neverDrops("stormheart") +
                          quest("The Magic Rock")},
       {"Anvilborn", valid("anvilborn") + dropsAt("anvilborn", 8, 8, 5) +
                         chests(4) + quest("Anvil of Fury")},
-      {"Nullshard", valid("nullshard") + neverDrops("nullshard") + kNever},
+      {"Nullshard", neverMade("nullshard")},
       // A base whose rows are all never found is placed by the game: no
       // line. With a prefix it checks no row, and so the never line.
       {"Training Blade",
        valid("training blade") + neverDrops("training blade")},
-      {"Keen Training Blade", valid("keen training blade") +
-                                  neverDrops("keen training blade") + kNever},
+      {"Keen Training Blade", neverMade("keen training blade")},
       {"Nosuch Thing", "\nCould not match the base item!\n"},
   };
   std::string input;
