@@ -520,3 +520,44 @@ TEST(ItemSourcesTest, OnlyUnderV109) {
         << static_cast<int>(v);
   }
 }
+
+// Two rows' sources together: each level the lowest, the character levels
+// of both, and "single player" only where every row that gives it there is
+// jewelry (a row that does not give it there does not count).
+TEST(ItemSourcesTest, MergeOfTwoRows) {
+  auto sources = [](int chest, int griswold, LevelSet premium, bool single) {
+    ItemSources s;
+    s.releaseHasSources = true;
+    s.chestLevel = chest;
+    s.griswold = {griswold, griswold == 6};
+    s.premiumLevels = premium;
+    s.premiumSinglePlayer = single;
+    return s;
+  };
+  const struct {
+    ItemSources a, b;
+    int chest, griswold;
+    bool fromStart;
+    LevelSet premium;
+    bool single;
+  } cases[] = {
+      {sources(5, 0, 0b0110, true), sources(3, 7, 0b1100, true), 3, 7, false,
+       0b1110, true},
+      {sources(0, 6, 0b0110, true), sources(4, 9, 0b1000, false), 4, 6, true,
+       0b1110, false},
+      {sources(2, 8, 0, false), sources(0, 0, 0b10, true), 2, 8, false, 0b10,
+       true},
+      {sources(0, 0, 0, false), sources(0, 0, 0, false), 0, 0, false, 0, false},
+  };
+  for (const auto& c : cases) {
+    ItemSources merged = c.a;
+    mergeItemSources(c.b, &merged);
+    EXPECT_EQ(c.chest, merged.chestLevel);
+    EXPECT_EQ(c.griswold, merged.griswold.shopLevel);
+    EXPECT_EQ(c.fromStart, merged.griswold.fromStart);
+    EXPECT_EQ(c.premium, merged.premiumLevels);
+    EXPECT_EQ(c.single, merged.premiumSinglePlayer);
+    EXPECT_EQ(c.chest == 0 && c.griswold == 0 && c.premium == 0,
+              isNeverMade(merged, true));
+  }
+}

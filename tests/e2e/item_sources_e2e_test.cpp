@@ -367,8 +367,7 @@ TEST_F(ItemSourceLinesTest, EachSourceInItsAnswer) {
       // rounded down); cost 3500: 90667 - 1166 = 89501, within it (base
       // qlvl 14, so again from character level 20). Param2 = param1 rolls
       // param1 too: worth the min value, 90667, not the max value, 1.
-      {"Reed Spear of the Drowned",
-       neverMade("reed spear of the drowned")},
+      {"Reed Spear of the Drowned", neverMade("reed spear of the drowned")},
       {"Bone Pike of the Drowned", valid("bone pike of the drowned") +
                                        neverDrops("bone pike of the drowned") +
                                        wirt("levels 20-50")},
@@ -617,6 +616,33 @@ TEST_F(ItemSourceLinesTest, LinesGoToTheLogWithLine6Off) {
                "vest qlvl: 7\n" +
                kKelpVestLocation);
   EXPECT_TRUE(endsWith(log, answer)) << log;
+}
+
+// The verdict that nothing makes an item does not hang on the location
+// section: with line 6 off the screen and the log get it too, and the log
+// no location section. With line 10 off the item is valid, as the rules
+// say.
+TEST_F(ItemSourceLinesTest, NeverMadeIsTheVerdictWhateverLine6Says) {
+  ConfigLines lines = sourcesConfig();
+  lines.location = "Location = 0";
+  configure(lines);
+  ProgramResult r = zolt("Reed Spear of the Drowned\n", {"-f"});
+  EXPECT_EQ(0, r.status);
+  std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(1u, answers.size()) << r.output;
+  EXPECT_EQ(neverMade("reed spear of the drowned"), answers[0]);
+  EXPECT_TRUE(endsWith(scene_.read("iteminfo.txt"),
+                       withCrLf(neverMade("reed spear of the drowned") +
+                                "\nItem Information\n~~~~~~~~~~~~~~~~\n"
+                                "suffix the drowned qlvl: 40\n"
+                                "Base item type reed spear qlvl: 11\n")))
+      << scene_.read("iteminfo.txt");
+  lines.sources = "Sources = 0";
+  configure(lines);
+  r = zolt("Reed Spear of the Drowned\n");
+  answers = answersIn(r.output);
+  ASSERT_EQ(1u, answers.size()) << r.output;
+  EXPECT_EQ(valid("reed spear of the drowned"), answers[0]);
 }
 
 // Only v1.09 has the sources: v1.07 has no location section, and Hellfire
