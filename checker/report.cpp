@@ -4,10 +4,9 @@
 // a long batch of names does not reformat or reallocate text.
 #include "checker/report.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
-
-#include <bitset>
 
 #include "checker/item_sources.h"
 #include "checker/text_append.h"
@@ -123,27 +122,19 @@ void appendAcceptedRows(std::span<const ResolvedItem> accepted,
   }
 }
 
+// Names each row of the accepted combinations once; with none accepted,
+// the rows of `item`.
 void appendItemInfo(const ResolvedItem& item,
                     std::span<const ResolvedItem> accepted, std::string* out) {
+  if (accepted.empty()) accepted = std::span(&item, 1);
   append(out, "\nItem Information\n~~~~~~~~~~~~~~~~\n");
-  if (accepted.size() > 1) {
-    appendAcceptedRows(
-        accepted, "Prefix ", [](const ResolvedItem& r) { return r.prefix; },
-        out);
-    if (item.spell != nullptr) {
-      appendPartLine("suffix ", item.spell->name, item.spell->staffQlvl, out);
-    }
-    appendAcceptedRows(
-        accepted, "suffix ", [](const ResolvedItem& r) { return r.suffix; },
-        out);
-  } else {
-    if (item.prefix != nullptr) {
-      appendPartLine("Prefix ", item.prefix->name, item.prefix->qlvl, out);
-    }
-    if (hasSuffixOrSpell(item)) {
-      appendPartLine("suffix ", suffixNameOf(item), suffixQlvlOf(item), out);
-    }
+  appendAcceptedRows(
+      accepted, "Prefix ", [](const ResolvedItem& r) { return r.prefix; }, out);
+  if (item.spell != nullptr) {
+    appendPartLine("suffix ", item.spell->name, item.spell->staffQlvl, out);
   }
+  appendAcceptedRows(
+      accepted, "suffix ", [](const ResolvedItem& r) { return r.suffix; }, out);
   append(out, "Base item type ", baseNameOf(item), " qlvl: ");
   appendInt(baseQlvlOf(item), out);
   *out += '\n';
