@@ -331,7 +331,11 @@ bool hasAnySource(const ItemSources& s) {
 }
 
 void addItemSources(const ItemSources& more, ItemSources* into) {
-  if (into->constants == nullptr) into->constants = more.constants;
+  if (more.constants == nullptr) return;  // no sources: nothing to add
+  if (into->constants == nullptr) {       // none yet: the other's alone
+    *into = more;
+    return;
+  }
   into->chestLevel = lowerLevel(into->chestLevel, more.chestLevel);
   into->griswold = lowerStart(into->griswold, more.griswold);
   into->adria = lowerStart(into->adria, more.adria);

@@ -96,8 +96,9 @@ ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
 // Whether any source makes the item.
 bool hasAnySource(const ItemSources& sources);
 
-// Adds the sources of another reading of the same item to `into`: the
-// lower levels, the union of the character levels. Both of one release.
+// Adds the sources of another reading of the same item to `into` (which may
+// be empty, ItemSources{}): the lower levels, the union of the character
+// levels and of what their rows are. Both of one release.
 void addItemSources(const ItemSources& more, ItemSources* into);
 
 // Appends the sources' lines to `out`, in the order chests, Griswold's basic

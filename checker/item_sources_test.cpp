@@ -670,11 +670,19 @@ TEST(ItemSourcesTest, AddedSources) {
       "Wirt sells it at character levels 4, 6.\n"
       "A quest gives it: a quest.\n",
       out);
+  // Into none yet: the other's alone, a base that the game places itself
+  // included.
+  ItemSources placed;
+  placed.constants = &hellfire.itemSources;
+  placed.gamePlacesItself = true;
   ItemSources none;
-  addItemSources(ItemSources{}, &none);
+  addItemSources(placed, &none);
   out.clear();
   appendItemSourceLines(none, true, &out);
   EXPECT_EQ("", out);
+  addItemSources(ItemSources{}, &none);
+  EXPECT_TRUE(none.gamePlacesItself);
+  EXPECT_EQ(&hellfire.itemSources, none.constants);
 }
 
 TEST(ItemSourcesTest, NoneUnderV107) {
