@@ -32,9 +32,9 @@ void evaluateItem(const GameTables& tables, const CheckerIndex& index,
       !accepted.empty() && options.nameSources && index.sources.hasSources;
   ItemSources sources;
   if (namesSources) {
-    sources = findItemSources(tables, index.sources, accepted.front());
-    for (const ResolvedItem& more : accepted.subspan(1)) {
-      mergeItemSources(findItemSources(tables, index.sources, more), &sources);
+    for (const ResolvedItem& combination : accepted) {
+      addItemSources(findItemSources(tables, index.sources, combination),
+                     &sources);
     }
     if (isNeverMade(sources, !estimate.droppable)) {
       verdict.reason = Reason::kNeverMade;
