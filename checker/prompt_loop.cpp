@@ -158,7 +158,7 @@ void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
   options.locationReceived = config.showLocation || run->log.enabled;
   const ItemReport& report = scratch->report;
   for (const ParsedItem& item : items) {
-    evaluateItem(tables, run->index, options, item, &scratch->dropperLists,
+    evaluateItem(tables, run->index, options, item, &scratch->answer,
                  &scratch->report);
     screenText += report.results;
     if (config.showItemInfo) screenText += report.itemInfo;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "checker/dropper_lists.h"
+#include "checker/answer.h"
 #include "checker/name_index.h"
 #include "checker/parser.h"
 #include "checker/report.h"
@@ -61,7 +61,7 @@ struct LineScratch {
   NameScan scan;
   std::vector<ParsedItem> candidates;
   ItemReport report;
-  DropperListScratch dropperLists;
+  AnswerScratch answer;
   SuggestScratch suggestion;
   std::string straightened;  // the line with straight apostrophes
   std::string screenText;    // what the screen shows of the answer

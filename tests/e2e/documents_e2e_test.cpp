@@ -185,7 +185,7 @@ TEST(DocumentsTest, LineTensReleasesAreThoseOfTheReleaseTable) {
     players += line + " ";
   }
   EXPECT_NE(std::string::npos,
-            players.find("quests that make the item (" + releases + ")"));
+            players.find("line 10 covers " + releases + "."));
 }
 
 namespace {
