@@ -1,6 +1,7 @@
 // drop_estimate_test.cpp: the droppers, what each can drop, the estimate,
 // and the index of droppers against a plain scan of them.
 #include "checker/drop_estimate.h"
+#include "gamedata/release.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "checker/item_sources.h"
+#include "checker/item_source_index.h"
 
 namespace {
 

@@ -65,10 +65,3 @@ struct SourceIndex {
 // every release, the sources only where the profile has them.
 SourceIndex buildSourceIndex(const GameTables& tables,
                              const VersionProfile& profile);
-
-// roll(itemClass, lo, hi, onlyGood) for an item without affixes: whether the
-// window roll can leave an item of that class plain. For the staff class it
-// leaves out the prefixes that give charges, as a staff's window roll does.
-// A window with lo > hi holds no row.
-bool plainRollHolds(const SourceIndex& index, ItemClass itemClass, int lo,
-                    int hi, bool onlyGood);

@@ -3,6 +3,7 @@
 #include "checker/item_sources.h"
 
 #include "checker/text_append.h"
+#include "gamedata/release.h"
 
 #include <gtest/gtest.h>
 

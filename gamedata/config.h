@@ -12,15 +12,7 @@
 #include <string>
 #include <string_view>
 
-// The configured release, numbered by the last digit of its version number;
-// GameVersion::kUnknownVersion when the configuration names none of them. Each
-// has its record in release.h.
-enum class GameVersion : int {
-  kUnknownVersion = 0,
-  kHellfire101 = 1,
-  kDiablo107 = 7,
-  kDiablo109 = 9,
-};
+#include "gamedata/release.h"
 
 // How the bytes read of a configuration file are laid out, as far as the
 // line after an unknown version cares.

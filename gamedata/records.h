@@ -104,14 +104,6 @@ struct SpellRecord {
   int32_t costPerCharge = 0;
 };
 
-// Record sizes in bytes: the strides of the tables.
-constexpr int64_t kAffixRecordSize = 48;
-constexpr int64_t kItemRecordSize = 76;
-constexpr int64_t kUniqueItemRecordSize = 84;
-constexpr int64_t kMonsterRecordSize = 128;
-constexpr int64_t kUniqueMonsterRecordSize = 32;
-constexpr int64_t kSpellRecordSize = 56;
-
 // The readers take a table and a row of it. Affixes and base items are
 // read from either of their spans (prefixes or suffixes; the checker's or
 // the dumper's base items); a monster type also reads its availability

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gamedata/records.h"
+#include "gamedata/release.h"
 #include "gamedata/table_layout.h"
 #include "tests/test_files.h"
 

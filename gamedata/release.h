@@ -7,8 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "gamedata/config.h"
 #include "gamedata/version_profile.h"
+
+// The configured release, numbered by the last digit of its version number;
+// GameVersion::kUnknownVersion when the configuration names none of them.
+// Each has its record below.
+enum class GameVersion : int {
+  kUnknownVersion = 0,
+  kHellfire101 = 1,
+  kDiablo107 = 7,
+  kDiablo109 = 9,
+};
 
 struct Release {
   GameVersion version;
@@ -22,6 +31,10 @@ struct Release {
 // Every release, in the order in which the table check tries them when the
 // configured one does not fit: v1.09, v1.07, Hellfire 1.01.
 std::span<const Release> releases();
+
+// Returns the profile of `version` (1, 7 or 9); for any other code a profile
+// whose every field is 0.
+VersionProfile selectVersionProfile(GameVersion version);
 
 // The release of `version`, or of a line 2 that begins with its text; null
 // when there is none.

@@ -1,8 +1,6 @@
 // table_layout.cpp: the tables of a release from its profile.
 #include "gamedata/table_layout.h"
 
-#include "gamedata/records.h"
-
 TableLayout tableLayoutOf(const VersionProfile& p) {
   TableLayout t;
   t.prefixes = {p.prefixTableOffset, p.prefixRows, kAffixRecordSize};

@@ -7,6 +7,14 @@
 #include "gamedata/exe_reader.h"
 #include "gamedata/version_profile.h"
 
+// Record sizes in bytes: the strides of the tables.
+constexpr int64_t kAffixRecordSize = 48;
+constexpr int64_t kItemRecordSize = 76;
+constexpr int64_t kUniqueItemRecordSize = 84;
+constexpr int64_t kMonsterRecordSize = 128;
+constexpr int64_t kUniqueMonsterRecordSize = 32;
+constexpr int64_t kSpellRecordSize = 56;
+
 // One table: the file offset of its first record, its rows and its stride.
 struct TableSpan {
   int64_t offset = 0;

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gamedata/config.h"
-
 // The most boss rows that a release's quests place.
 constexpr int kMaxQuestBosses = 10;
 
@@ -143,7 +141,3 @@ struct VersionProfile {
   ItemSourceConstants itemSources{};
   AffixRollConstants affixRoll{};
 };
-
-// Returns the profile of `version` (1, 7 or 9); for any other code a profile
-// whose every field is 0.
-VersionProfile selectVersionProfile(GameVersion version);
