@@ -2,13 +2,37 @@
 #include "checker/answer.h"
 
 #include "checker/drop_estimate.h"
+#include "checker/item_box.h"
 #include "checker/item_sources.h"
 #include "checker/resolved_item.h"
 #include "checker/rules.h"
 #include "gamedata/release.h"
 
+namespace {
+
+// Appends what the game shows on `item`: a unique item on its base, or a
+// base item of equipment with its affixes or spell.
+void appendGameBox(const GameTables& tables, bool hellfire,
+                   const ResolvedItem& item, std::string* out) {
+  if (item.unique != nullptr) {
+    appendUniqueItemBox(tables, hellfire, item.uniqueRow, out);
+    return;
+  }
+  if (!showsItemBox(*item.base)) return;
+  const AffixEntry* const prefixes[] = {item.prefix};
+  const AffixEntry* const suffixes[] = {item.suffix};
+  const SpellEntry* const spells[] = {item.spell};
+  appendItemBox(tables, hellfire, *item.base,
+                std::span(prefixes, item.prefix != nullptr ? 1 : 0),
+                std::span(suffixes, item.suffix != nullptr ? 1 : 0),
+                std::span(spells, item.spell != nullptr ? 1 : 0), out);
+}
+
+}  // namespace
+
 AnswerOptions answerOptionsOf(GameVersion version) {
   AnswerOptions options;
+  options.hellfireTexts = version == GameVersion::kHellfire101;
   const Release* release = releaseOf(version);
   if (release == nullptr || !release->profile.showsDropLocations) {
     options.locationsUnavailable = locationsUnavailableText();
@@ -24,6 +48,9 @@ void evaluateItem(const GameTables& tables, const CheckerIndex& index,
   const DropEstimate estimate = estimateDrop(tables, index, resolved, verdict);
   buildReport(resolved, verdict, estimate, options.locationsUnavailable,
               report);
+  if (options.showGameBox && isValid(verdict)) {
+    appendGameBox(tables, options.hellfireTexts, resolved, &report->itemInfo);
+  }
   const bool locationShown = isValid(verdict) && options.locationReceived &&
                              options.locationsUnavailable.empty();
   if (locationShown && options.nameDroppers) {

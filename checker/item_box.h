@@ -1,0 +1,31 @@
+// item_box.h: what the game shows on an item: the lines of its item box for
+// an identified new item, with every number that the game can roll written
+// as its range, appended to the item information section.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "checker/tables.h"
+
+// Whether the game's box shows anything of a base item of this kind: a
+// weapon, bow, shield, armor, staff, ring or amulet.
+bool showsItemBox(const BaseItemEntry& base);
+
+// Appends "The game shows on it:\n" and the box lines of `base` with one of
+// `prefixes` (none when empty) and one of `suffixes` or of `spells` (none
+// when both are empty). Where several rows are given, each line's numbers
+// are the union over every pair of them. REQUIRES: showsItemBox(base).
+void appendItemBox(const GameTables& tables, bool hellfire,
+                   const BaseItemEntry& base,
+                   std::span<const AffixEntry* const> prefixes,
+                   std::span<const AffixEntry* const> suffixes,
+                   std::span<const SpellEntry* const> spells, std::string* out);
+
+// Appends the block of the unique item of row `uniqueRow`, on the first
+// findable base row of its item id (or its first row when none is
+// findable); one block for each name those rows hold, headed "On a
+// <name>:", when they hold several. Appends nothing when no base row has
+// its item id or that base shows no box.
+void appendUniqueItemBox(const GameTables& tables, bool hellfire, int uniqueRow,
+                         std::string* out);
