@@ -140,7 +140,7 @@ void appendBoxLine(const BoxLine& line, std::string* out) {
     appendText(text, out);
     byCharacter = byCharacter || text.byCharacter;
     for (const Span& span : text.numbers) {
-      byCharacter = byCharacter || span.byCharacter || span.unknown;
+      byCharacter = byCharacter || span.byCharacter;
     }
   }
   if (byCharacter) *out += " (by the character)";

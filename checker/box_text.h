@@ -55,6 +55,7 @@ BoxText numbersText(const char* format, const Span& first, const Span& second,
 
 // Appends `line`: its texts joined by " or ", each number written as the
 // game writes it, or "lowest to highest" with the sign and the "%" of its
-// format at each end; then " (by the character)" when a number or text
-// depends on the character; then a line feed.
+// format at each end, or "?" for an unknown one; then " (by the
+// character)" when a number or text depends on the character; then a line
+// feed.
 void appendBoxLine(const BoxLine& line, std::string* out);

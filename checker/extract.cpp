@@ -137,10 +137,13 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
   extractTable(progress, "\nextracting spell data: ", layout.spells,
                &tables->spells, [&](int row) {
                  SpellRecord record = readSpellRecord(reader, layout, row);
-                 return SpellEntry{lowered(record.name), record.staffQlvl,
-                                   record.fewestCharges, record.mostCharges,
-                                   record.costPerCharge, record.staffMagic,
-                                   record.name};
+                 return SpellEntry{lowered(record.name),
+                                   record.staffQlvl,
+                                   record.fewestCharges,
+                                   record.mostCharges,
+                                   record.costPerCharge,
+                                   record.staffMagic,
+                                   record.nullName ? "(null)" : record.name};
                });
   if (profile.fixedBonuses) {
     tables->nightmareBonus = profile.fixedNightmareBonus;

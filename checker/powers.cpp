@@ -214,10 +214,18 @@ Span atLeast(const Span& a, int64_t floor) {
               a.byCharacter};
 }
 
-Span unknownSpan() {
+// A number that the character the item is made for decides.
+Span byCharacterSpan() {
   Span s;
   s.unknown = true;
   s.byCharacter = true;
+  return s;
+}
+
+// A number that the game leaves unset.
+Span unsetSpan() {
+  Span s;
+  s.unknown = true;
   return s;
 }
 
@@ -233,13 +241,13 @@ Span toHitOfDamage(int32_t param1) {
   for (const auto& r : rolls) {
     if (r.param1 == param1) return Span{r.lo, r.hi};
   }
-  return unknownSpan();
+  return unsetSpan();
 }
 
 Span toHitOfDamageCurse(int32_t param1) {
   if (param1 == 25) return Span{1, 5};
   if (param1 == 50) return Span{6, 10};
-  return unknownSpan();
+  return unsetSpan();
 }
 
 // The rolls that an enumeration visits: all of lo to hi, or, for a range
@@ -486,8 +494,10 @@ void applyPower(const PowerRoll& power, bool hellfire, ItemFields* itemOut) {
       }
       break;
     case Rule::kNoStrength: item.strengthRequired = 0; break;
-    case Rule::kArmorToLife: item[Field::kLife] = unknownSpan(); break;
-    case Rule::kManaToArmor: item[Field::kArmorClass] = unknownSpan(); break;
+    case Rule::kArmorToLife: item[Field::kLife] = byCharacterSpan(); break;
+    case Rule::kManaToArmor:
+      item[Field::kArmorClass] = byCharacterSpan();
+      break;
     case Rule::kFireResistByLevel: {
       // 30 - the character's level, at least 0, over levels 1 to 50.
       Span byLevel{0, 29};
@@ -497,8 +507,8 @@ void applyPower(const PowerRoll& power, bool hellfire, ItemFields* itemOut) {
     }
     case Rule::kManaToLife:
     case Rule::kLifeToMana:
-      item[Field::kLife] = unknownSpan();
-      item[Field::kMana] = unknownSpan();
+      item[Field::kLife] = byCharacterSpan();
+      item[Field::kMana] = byCharacterSpan();
       break;
   }
 }

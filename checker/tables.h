@@ -99,7 +99,8 @@ struct SpellEntry {
   int32_t mostCharges = 0;
   int32_t costPerCharge = 0;  // ...each adding a fifth of this to its price
   int32_t staffMagic = 0;     // the magic a staff of it requires
-  std::string shownName{};    // the name as read, as the item texts print it
+  std::string shownName{};    // as read, as the item texts print it;
+                              // "(null)" for a null name pointer
 };
 
 // The staff level of a spell that occurs on no item.

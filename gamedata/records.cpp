@@ -200,6 +200,7 @@ SpellRecord readSpellRecord(GameExeReader& reader, const TableLayout& layout,
   record.mostCharges = readInt32At(reader, r + spell::kMostCharges);
   record.costPerCharge = readInt32At(reader, r + spell::kCostPerCharge);
   record.staffMagic = readInt32At(reader, r + spell::kStaffMagic);
+  record.nullName = readUint32At(reader, r + spell::kNamePointer) == 0;
   return record;
 }
 

@@ -134,6 +134,7 @@ struct SpellRecord {
   int32_t mostCharges = 0;
   int32_t costPerCharge = 0;
   int32_t staffMagic = 0;  // the magic that a staff of the spell requires
+  bool nullName = false;   // its name pointer is 0 (read only)
 };
 
 // Record sizes in bytes: the strides of the tables.

@@ -282,7 +282,9 @@ TEST(RecordsGoldenTest, ItemBoxFieldOffsets) {
   EXPECT_EQ(-112, unique.powers[5].id);
   EXPECT_EQ(256, unique.powers[5].param1);
   EXPECT_EQ(INT32_MIN, unique.powers[5].param2);
-  EXPECT_EQ(0x99, readSpellRecord(file.reader, t, 1).staffMagic);
+  const SpellRecord spell = readSpellRecord(file.reader, t, 1);
+  EXPECT_EQ(0x99, spell.staffMagic);
+  EXPECT_TRUE(spell.nullName);
 
   // The store functions write the same bytes.
   std::string stored(4096, '\0');
