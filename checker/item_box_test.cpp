@@ -395,3 +395,28 @@ TEST(ItemBoxTest, TheBoxHoldsFourLines) {
       "Charges: 120/120 to 240/240\nExtra charges\n+5% damage\n",
       out);
 }
+
+// Hellfire writes a weapon's damage as one number when its minimum and
+// maximum are the same; v1.09 always as two.
+TEST(ItemBoxTest, HellfiresOneNumberDamage) {
+  for (GameVersion version :
+       {GameVersion::kDiablo109, GameVersion::kHellfire101}) {
+    const bool hellfire = version == GameVersion::kHellfire101;
+    GameFileRows w = powerWorld(
+        version, {uniqueOf(0, kSword, {{0x3F, 5, 5}}),
+                  uniqueOf(1, kSword, {{0x3F, 5, 5}, {0x25, 0, 0}})});
+    const GameTables t = loadTables(w);
+    const std::string required = "Required: 30 Str 30 Dex\n";
+    EXPECT_EQ(std::string("The game shows on it:\n") +
+                  (hellfire ? "damage: 5  Dur: 40/40\n"
+                            : "damage: 5-5  Dur: 40/40\n") +
+                  "unique item\nunusual item damage\n" + required,
+              uniqueBlock(t, hellfire, 0));
+    EXPECT_EQ(std::string("The game shows on it:\n") +
+                  (hellfire ? "damage: 5  Indestructible\n"
+                            : "damage: 5-5  Indestructible\n") +
+                  "unique item\nunusual item damage\nindestructible\n" +
+                  required,
+              uniqueBlock(t, hellfire, 1));
+  }
+}
