@@ -39,8 +39,7 @@ ItemFields baseFields(const BaseItemEntry& base) {
   item[Field::kMaxDamage] = spanOf(base.maxDamage);
   item[Field::kArmorClass] =
       Span{base.minArmor, std::max(base.minArmor, base.maxArmor)};
-  item.durability.set(static_cast<std::size_t>(
-      std::clamp<int64_t>(base.durability, 0, kDurabilityCap)));
+  item.durability.add(base.durability);
   item.strengthRequired = base.minStrength;
   item.magicRequired = base.minMagic;
   item.dexterityRequired = base.minDexterity;
@@ -50,10 +49,8 @@ ItemFields baseFields(const BaseItemEntry& base) {
 // The durabilities but 255, lowest to highest; false when there are none.
 bool durabilitiesShown(const DurabilitySet& durability, Span* shown) {
   bool any = false;
-  for (int v = 0; v <= kDurabilityCap; ++v) {
-    if (v == kIndestructible || !durability.test(static_cast<std::size_t>(v))) {
-      continue;
-    }
+  for (int v = durability.lowest; v <= durability.highest; ++v) {
+    if (v == kIndestructible || !durability.has(v)) continue;
     if (!any) shown->lo = v;
     shown->hi = v;
     any = true;
@@ -70,7 +67,7 @@ void addWeaponLine(const ItemFields& item, bool hellfire, BoxLine* line) {
       hellfire && lo.lo == lo.hi && hi.lo == hi.hi && lo.lo == hi.lo;
   Span dur;
   const bool shown = durabilitiesShown(item.durability, &dur);
-  const bool indestructible = item.durability.test(kIndestructible);
+  const bool indestructible = item.durability.has(kIndestructible);
   if (oneNumber) {
     if (indestructible) {
       addBoxText(numberText("damage: %i  Indestructible", lo, 0), line);
@@ -91,7 +88,7 @@ void addWeaponLine(const ItemFields& item, bool hellfire, BoxLine* line) {
 void addArmorLine(const ItemFields& item, BoxLine* line) {
   const Span& armor = item[Field::kArmorClass];
   Span dur;
-  if (item.durability.test(kIndestructible)) {
+  if (item.durability.has(kIndestructible)) {
     addBoxText(numberText("armor: %i  Indestructible", armor, 0), line);
   }
   if (durabilitiesShown(item.durability, &dur)) {

@@ -263,30 +263,23 @@ void forEachRoll(const Span& r, Visit&& visit) {
   for (int64_t v = r.hi - kEnds + 1; v <= r.hi; ++v) visit(v);
 }
 
-std::size_t durabilityIndex(int64_t value) {
-  return static_cast<std::size_t>(
-      std::clamp<int64_t>(value, 0, kDurabilityCap));
-}
-
 // Maximum durability v changed by r% of it (the game's truncating
 // division), down (a curse: at least 1) or up.
 void scaleDurability(const Span& r, bool curse, DurabilitySet* set) {
   DurabilitySet out;
-  for (int v = 0; v <= kDurabilityCap; ++v) {
-    if (!set->test(static_cast<std::size_t>(v))) continue;
+  for (int v = set->lowest; v <= set->highest; ++v) {
+    if (!set->has(v)) continue;
     forEachRoll(r, [&](int64_t roll) {
       const int64_t change = roll * v / 100;
-      const int64_t value =
-          curse ? std::max<int64_t>(v - change, 1) : v + change;
-      out.set(durabilityIndex(value));
+      out.add(curse ? std::max<int64_t>(v - change, 1) : v + change);
     });
   }
   *set = out;
 }
 
 void setDurability(int64_t value, DurabilitySet* set) {
-  set->reset();
-  set->set(durabilityIndex(value));
+  *set = DurabilitySet{};
+  set->add(value);
 }
 
 void setFireDamage(const PowerRoll& p, ItemFields* item) {

@@ -49,7 +49,23 @@ enum class Field {
 // as kDurabilityCap; negative ones as 0.
 constexpr int kDurabilityCap = 4095;
 constexpr int kIndestructible = 255;
-using DurabilitySet = std::bitset<kDurabilityCap + 1>;
+struct DurabilitySet {
+  std::bitset<kDurabilityCap + 1> values;
+  int lowest = kDurabilityCap + 1;  // no value below it...
+  int highest = -1;                 // ...nor above this
+  bool has(int value) const {
+    return value >= 0 && value <= kDurabilityCap &&
+           values.test(static_cast<std::size_t>(value));
+  }
+  // Adds `value`, kept within 0 to kDurabilityCap.
+  void add(int64_t value) {
+    const int v = static_cast<int>(
+        value < 0 ? 0 : (value > kDurabilityCap ? kDurabilityCap : value));
+    values.set(static_cast<std::size_t>(v));
+    if (v < lowest) lowest = v;
+    if (v > highest) highest = v;
+  }
+};
 
 // The item's flags that texts test.
 enum ItemFlag : uint32_t {
