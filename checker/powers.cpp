@@ -264,11 +264,17 @@ void forEachRoll(const Span& r, Visit&& visit) {
 }
 
 // Maximum durability v changed by r% of it (the game's truncating
-// division), down (a curse: at least 1) or up.
+// division), down (a curse: at least 1) or up. Beyond 65536 pairs of a
+// durability and a roll, which no table comes near, only the lowest and
+// the highest durability are changed.
 void scaleDurability(const Span& r, bool curse, DurabilitySet* set) {
   DurabilitySet out;
+  const int64_t pairs = int64_t{set->highest - set->lowest + 1} *
+                        std::min<int64_t>(r.hi - r.lo + 1, 4096);
+  const bool endsOnly = pairs > 65536;
   for (int v = set->lowest; v <= set->highest; ++v) {
     if (!set->has(v)) continue;
+    if (endsOnly && v != set->lowest && v != set->highest) continue;
     forEachRoll(r, [&](int64_t roll) {
       const int64_t change = roll * v / 100;
       out.add(curse ? std::max<int64_t>(v - change, 1) : v + change);
