@@ -185,15 +185,19 @@ TEST_F(ItemBoxTest, AffixesWithTheRangesOfTheirNumbers) {
 }
 
 // Hellfire: a prefix and a suffix that change one field both show its
-// total; a power of Hellfire's alone is v1.09's "Another ability (NW)".
+// total; a power of Hellfire's alone is "Another ability (NW)" under v1.09
+// and v1.07.
 TEST_F(ItemBoxTest, TwoPartsOnOneFieldUnderHellfire) {
   const std::string head =
       "Prefix sharp qlvl: 2\nsuffix decay qlvl: 2\n"
       "Base item type long blade qlvl: 1\n"
       "The game shows on it:\ndamage: 2-10  Dur: 40/40\n";
-  EXPECT_EQ(info(head + "+20% to +30% damage\nAnother ability (NW)\n"
-                        "Required: 30 Str 30 Dex\n"),
-            itemInfoOf("Sharp Long Blade of Decay"));
+  const std::string v109 = info(head +
+                                "+20% to +30% damage\nAnother ability (NW)\n"
+                                "Required: 30 Str 30 Dex\n");
+  EXPECT_EQ(v109, itemInfoOf("Sharp Long Blade of Decay"));
+  useWorld(GameVersion::kDiablo107);
+  EXPECT_EQ(v109, itemInfoOf("Sharp Long Blade of Decay"));
   useWorld(GameVersion::kHellfire101);
   EXPECT_EQ(info(head + "+30% to +50% damage\ndecaying +30% to +50% damage\n"
                         "Required: 30 Str 30 Dex\n"),
