@@ -23,7 +23,8 @@ void appendEnd(int64_t value, char signLiteral, bool withSign, bool percent,
 }
 
 bool sameText(const BoxText& a, const BoxText& b) {
-  return a.format == b.format && a.name == b.name;
+  return std::string_view(a.format) == std::string_view(b.format) &&
+         a.name == b.name;
 }
 
 // Appends one text, its format's specs replaced.

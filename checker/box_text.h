@@ -25,8 +25,8 @@ Span unionOf(const Span& a, const Span& b);
 
 // One text of a line. `format` is the game's print format, with "%i",
 // "%+i", "%s" and "%%" as printf takes them, and "%p" for a current and
-// maximum pair of a new item (written "v/v"). Texts are compared by the
-// identity of their format and their name.
+// maximum pair of a new item (written "v/v"). Two texts are the same when
+// their formats and names are.
 struct BoxText {
   const char* format = nullptr;
   int order = 0;  // the order of the game's tests: lower first

@@ -283,42 +283,33 @@ void appendUniqueItemBox(const GameTables& tables, bool hellfire, int uniqueRow,
   const std::vector<BaseItemEntry>& bases = tables.baseItems;
   // The rows to show it on: the first findable one of each name, or the
   // first row of its item id when none is findable.
+  auto shownOn = [&](std::size_t row) {
+    const BaseItemEntry& base = bases[row];
+    if (base.itemId != unique.itemId || !base.findable) return false;
+    for (std::size_t earlier = 0; earlier < row; ++earlier) {
+      const BaseItemEntry& e = bases[earlier];
+      if (e.findable && e.itemId == unique.itemId && e.name == base.name) {
+        return false;
+      }
+    }
+    return true;
+  };
   int firstRow = -1;
   int names = 0;
   for (std::size_t row = 0; row < bases.size(); ++row) {
-    const BaseItemEntry& base = bases[row];
-    if (base.itemId != unique.itemId) continue;
-    if (firstRow < 0) firstRow = static_cast<int>(row);
-    if (!base.findable) continue;
-    bool seen = false;
-    for (std::size_t earlier = 0; earlier < row && !seen; ++earlier) {
-      seen = bases[earlier].findable &&
-             bases[earlier].itemId == unique.itemId &&
-             bases[earlier].name == base.name;
+    if (firstRow < 0 && bases[row].itemId == unique.itemId) {
+      firstRow = static_cast<int>(row);
     }
-    if (!seen) ++names;
+    if (shownOn(row)) ++names;
   }
   if (firstRow < 0) return;
   Box box;
-  if (names == 0) {
-    const BaseItemEntry& base = bases[static_cast<std::size_t>(firstRow)];
-    if (!showsItemBox(base)) return;
-    buildBox(tables, hellfire, base, nullptr, nullptr, nullptr, &unique, &box);
-    *out += kHeader;
-    appendBox(box, out);
-    return;
-  }
   bool headed = false;
   for (std::size_t row = 0; row < bases.size(); ++row) {
+    const bool shown =
+        names == 0 ? row == static_cast<std::size_t>(firstRow) : shownOn(row);
     const BaseItemEntry& base = bases[row];
-    if (base.itemId != unique.itemId || !base.findable) continue;
-    bool seen = false;
-    for (std::size_t earlier = 0; earlier < row && !seen; ++earlier) {
-      seen = bases[earlier].findable &&
-             bases[earlier].itemId == unique.itemId &&
-             bases[earlier].name == base.name;
-    }
-    if (seen || !showsItemBox(base)) continue;
+    if (!shown || !showsItemBox(base)) continue;
     if (!headed) *out += kHeader;
     headed = true;
     if (names > 1) {

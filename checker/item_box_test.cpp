@@ -420,3 +420,27 @@ TEST(ItemBoxTest, HellfiresOneNumberDamage) {
               uniqueBlock(t, hellfire, 1));
   }
 }
+
+// A unique item whose base rows are never found is shown on the first of
+// them; one whose item id no base row has gets no block.
+TEST(ItemBoxTest, AUniqueOnNoFindableBase) {
+  GameFileRows w = powerWorld(
+      GameVersion::kDiablo109,
+      {uniqueOf(0, kRing, {{0x15, 2, 2}}), uniqueOf(1, kRing, {{0x15, 2, 2}})});
+  ItemRecord questSword = w.items[kSword];
+  questSword.name = "Quest Sword";
+  questSword.findable = 0;
+  questSword.itemId = 9;
+  ItemRecord otherSword = questSword;
+  otherSword.name = "Other Sword";
+  w.items.push_back(questSword);
+  w.items.push_back(otherSword);
+  w.uniqueItems[0].itemId = 9;
+  w.uniqueItems[1].itemId = 99;
+  const GameTables t = loadTables(w);
+  EXPECT_EQ(
+      "The game shows on it:\ndamage: 2-10  Dur: 40/40\nunique item\n"
+      "+2 to magic\nRequired: 30 Str 30 Dex\n",
+      uniqueBlock(t, false, 0));
+  EXPECT_EQ("", uniqueBlock(t, false, 1));
+}
