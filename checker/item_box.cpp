@@ -258,6 +258,8 @@ void appendItemBox(const GameTables& tables, bool hellfire,
   static const AffixEntry* const kNoAffix[] = {nullptr};
   static const SpellEntry* const kNoSpell[] = {nullptr};
   if (prefixes.empty()) prefixes = kNoAffix;
+  // A staff's spell stands where a suffix would.
+  if (!spells.empty()) suffixes = {};
   if (suffixes.empty()) suffixes = kNoAffix;
   if (spells.empty()) spells = kNoSpell;
   Box total;

@@ -13,9 +13,11 @@
 bool showsItemBox(const BaseItemEntry& base);
 
 // Appends "The game shows on it:\n" and the box lines of `base` with one of
-// `prefixes` (none when empty) and one of `suffixes` or of `spells` (none
-// when both are empty). Where several rows are given, each line's numbers
-// are the union over every pair of them. REQUIRES: showsItemBox(base).
+// `prefixes` (none when empty) and one of `spells` (a staff's) or else of
+// `suffixes` (none when both are empty). Where several rows are given (the
+// same-named rows that each make a valid item), each line's numbers are the
+// union over every pair of them, its texts in the game's order. REQUIRES:
+// showsItemBox(base).
 void appendItemBox(const GameTables& tables, bool hellfire,
                    const BaseItemEntry& base,
                    std::span<const AffixEntry* const> prefixes,

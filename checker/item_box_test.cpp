@@ -368,9 +368,10 @@ TEST(ItemBoxTest, CandidateRowsGiveTheUnionOfTheirNumbers) {
   EXPECT_EQ("The game shows on it:\n", out);
 }
 
-// The box holds four lines: a staff with its charges, a prefix, a suffix
-// and its requirements loses the last.
-TEST(ItemBoxTest, TheBoxHoldsFourLines) {
+// A spell staff: the spell's charges, times a charges prefix's param1, and
+// the spell's magic requirement; a staff's spell stands where a suffix
+// would.
+TEST(ItemBoxTest, ASpellStaffWithAChargesPrefix) {
   GameFileRows w = powerWorld(GameVersion::kDiablo109, {});
   w.items[kStaff].minMagic = 20;
   AffixRecord charged{"Charged", 1, 0, 0x01, 0, 0, 1, 0x0F, 3, 3};
@@ -381,18 +382,23 @@ TEST(ItemBoxTest, TheBoxHoldsFourLines) {
   const AffixEntry* const prefixes[] = {&t.prefixes[0]};
   const AffixEntry* const suffixes[] = {&t.suffixes[0]};
   const SpellEntry* const spells[] = {&t.spells[1]};
+  const std::string spellStaff =
+      "The game shows on it:\ndamage: 2-4  Dur: 25/25\n"
+      "Charges: 120/120 to 240/240\nExtra charges\nRequired: 25 Mag\n";
+  for (std::span<const AffixEntry* const> withSuffix :
+       {std::span<const AffixEntry* const>(),
+        std::span<const AffixEntry* const>(suffixes)}) {
+    std::string out;
+    appendItemBox(t, false, t.baseItems[kStaff], prefixes, withSuffix, spells,
+                  &out);
+    EXPECT_EQ(spellStaff, out);
+  }
+  // Without a spell its charges prefix multiplies no charges.
   std::string out;
-  appendItemBox(t, false, t.baseItems[kStaff], prefixes, {}, spells, &out);
+  appendItemBox(t, false, t.baseItems[kStaff], prefixes, suffixes, {}, &out);
   EXPECT_EQ(
-      "The game shows on it:\ndamage: 2-4  Dur: 25/25\n"
-      "Charges: 120/120 to 240/240\nExtra charges\nRequired: 25 Mag\n",
-      out);
-  out.clear();
-  appendItemBox(t, false, t.baseItems[kStaff], prefixes, suffixes, spells,
-                &out);
-  EXPECT_EQ(
-      "The game shows on it:\ndamage: 2-4  Dur: 25/25\n"
-      "Charges: 120/120 to 240/240\nExtra charges\n+5% damage\n",
+      "The game shows on it:\ndamage: 2-4  Dur: 25/25\nExtra charges\n"
+      "+5% damage\nRequired: 20 Mag\n",
       out);
 }
 
