@@ -28,6 +28,7 @@ constexpr const char* kUsage =
     "  8 ends in 1: after a name that matches nothing, suggest the closest\n"
     "  9 ends in 1: name the bosses and monster types that drop the item\n"
     " 10 ends in 1: name the chests, shops and quests that make the item\n"
+    " 11 ends in 1: show what the game shows on the item, with its ranges\n"
     "\n"
     "Exit status 0 after exit or the end of the input; 1 when zolt.cfg is\n"
     "missing or names an unknown version, when the game executable cannot be\n"
