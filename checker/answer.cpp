@@ -2,13 +2,32 @@
 #include "checker/answer.h"
 
 #include "checker/drop_estimate.h"
+#include "checker/item_box.h"
 #include "checker/item_sources.h"
 #include "checker/resolved_item.h"
 #include "checker/rules.h"
 #include "gamedata/release.h"
 
+namespace {
+
+// Appends what the game shows on `item`: a unique item on its base, or a
+// base item of equipment with the affixes or spell of any of `accepted`,
+// the combinations of its same-named rows that make it.
+void appendGameBox(const GameTables& tables, bool hellfire,
+                   const ResolvedItem& item,
+                   std::span<const ResolvedItem> accepted, std::string* out) {
+  if (item.unique != nullptr) {
+    appendUniqueItemBox(tables, hellfire, item.uniqueRow, out);
+    return;
+  }
+  if (showsItemBox(*item.base)) appendItemBox(tables, hellfire, accepted, out);
+}
+
+}  // namespace
+
 AnswerOptions answerOptionsOf(GameVersion version) {
   AnswerOptions options;
+  options.hellfireTexts = version == GameVersion::kHellfire101;
   const Release* release = releaseOf(version);
   if (release == nullptr || !release->profile.showsDropLocations) {
     options.locationsUnavailable = locationsUnavailableText();
@@ -42,6 +61,10 @@ void evaluateItem(const GameTables& tables, const CheckerIndex& index,
   }
   buildReport(answered, accepted, verdict, estimate,
               options.locationsUnavailable, report);
+  if (options.showGameBox && isValid(verdict)) {
+    appendGameBox(tables, options.hellfireTexts, answered, accepted,
+                  &report->itemInfo);
+  }
   const bool locationShown = isValid(verdict) && options.locationReceived &&
                              options.locationsUnavailable.empty();
   if (locationShown && options.nameDroppers) {

@@ -24,6 +24,10 @@ struct AnswerOptions {
   bool nameSources = false;
   // ...when the screen or the log receives that section.
   bool locationReceived = true;
+  // Line 11: end the item information with what the game shows on the
+  // item, in the texts of Hellfire or of v1.09 (v1.07 as v1.09).
+  bool showGameBox = false;
+  bool hellfireTexts = false;
 };
 
 // The working storage of answers, kept from answer to answer.
@@ -33,7 +37,7 @@ struct AnswerScratch {
   DropperListScratch lists;
 };
 
-// The options of `version` with lines 9 and 10 off.
+// The options of `version` with lines 9, 10 and 11 off.
 AnswerOptions answerOptionsOf(GameVersion version);
 
 // Evaluates `item` and rewrites `report` with its answer, keeping the

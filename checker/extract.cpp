@@ -96,15 +96,26 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  entry.findable = record.findable != 0;
                  entry.itemId = record.itemId;
                  entry.cost = record.cost;
+                 entry.boxClass = record.boxClass;
+                 entry.durability = record.durability;
+                 entry.minDamage = record.minDamage;
+                 entry.maxDamage = record.maxDamage;
+                 entry.minArmor = record.minArmor;
+                 entry.maxArmor = record.maxArmor;
+                 entry.minStrength = record.minStrength;
+                 entry.minMagic = record.minMagic;
+                 entry.minDexterity = record.minDexterity;
+                 entry.miscId = record.miscId;
+                 entry.spell = record.spell;
                  return entry;
                });
-  extractTable(progress, "\nextracting unique item data: ", layout.uniqueItems,
-               &tables->uniqueItems, [&](int row) {
-                 UniqueItemRecord record =
-                     readUniqueItemRecord(reader, layout, row);
-                 return UniqueItemEntry{lowered(record.name), record.qlvl,
-                                        record.itemId};
-               });
+  extractTable(
+      progress, "\nextracting unique item data: ", layout.uniqueItems,
+      &tables->uniqueItems, [&](int row) {
+        UniqueItemRecord record = readUniqueItemRecord(reader, layout, row);
+        return UniqueItemEntry{lowered(record.name), record.qlvl, record.itemId,
+                               record.powerCount, record.powers};
+      });
   extractTable(progress, "\nextracting monster data: ", layout.monsters,
                &tables->monsters, [&](int row) {
                  MonsterRecord record = readMonsterRecord(reader, layout, row);
@@ -126,9 +137,13 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
   extractTable(progress, "\nextracting spell data: ", layout.spells,
                &tables->spells, [&](int row) {
                  SpellRecord record = readSpellRecord(reader, layout, row);
-                 return SpellEntry{lowered(record.name), record.staffQlvl,
-                                   record.fewestCharges, record.mostCharges,
-                                   record.costPerCharge};
+                 return SpellEntry{lowered(record.name),
+                                   record.staffQlvl,
+                                   record.fewestCharges,
+                                   record.mostCharges,
+                                   record.costPerCharge,
+                                   record.staffMagic,
+                                   record.nullName ? "(null)" : record.name};
                });
   if (profile.fixedBonuses) {
     tables->nightmareBonus = profile.fixedNightmareBonus;

@@ -33,6 +33,7 @@ constexpr const char* kUsageHead =
     "    (under ";
 constexpr const char* kUsageTail =
     " only)\n"
+    " 11 ends in 1: show what the game shows on the item, with its ranges\n"
     "\n"
     "Exit status 0 after exit or the end of the input; 1 when zolt.cfg is\n"
     "missing or names an unknown version, when the game executable cannot be\n"

@@ -155,6 +155,7 @@ void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
   AnswerOptions options = answerOptionsOf(config.gameVersion);
   options.nameDroppers = config.nameDroppers;
   options.nameSources = config.nameSources;
+  options.showGameBox = config.showGameBox;
   options.locationReceived = config.showLocation || run->log.enabled;
   const ItemReport& report = scratch->report;
   for (const ParsedItem& item : items) {

@@ -11,7 +11,7 @@
 
 struct ItemReport {
   std::string results;       // verdict and reason
-  std::string itemInfo;      // qlvls of the parts
+  std::string itemInfo;      // qlvls of the parts; line 11: the item box
   std::string locationInfo;  // drop estimate; empty for an invalid item
 };
 

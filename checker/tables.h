@@ -9,6 +9,7 @@
 // the handle that it works on (a reader, a file, a log) comes first.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,12 +53,26 @@ struct BaseItemEntry {
   bool findable = true;   // monsters can drop it
   int itemId = 0;         // the unique items made on it share it
   int32_t cost = 0;       // the price of the plain item, as read
+  // What the game's item box shows of it (records.h).
+  int boxClass = 0;  // kBoxWeapon, kBoxArmor or another (misc)
+  int32_t durability = 0;
+  int32_t minDamage = 0;
+  int32_t maxDamage = 0;
+  int32_t minArmor = 0;
+  int32_t maxArmor = 0;
+  int minStrength = 0;
+  int minMagic = 0;
+  int minDexterity = 0;
+  int32_t miscId = 0;  // kMiscStaff for a staff
+  int32_t spell = 0;
 };
 
 struct UniqueItemEntry {
   std::string name;
   int qlvl = 0;
-  int itemId = 0;  // made on the base rows with this itemId
+  int itemId = 0;      // made on the base rows with this itemId
+  int powerCount = 0;  // power k is used when powerCount > k - 1; 1 always
+  std::array<UniquePowerRecord, kUniquePowerSlots> powers{};
 };
 
 struct MonsterEntry {
@@ -83,6 +98,9 @@ struct SpellEntry {
   int32_t fewestCharges = 0;  // a staff of the spell gets these charges...
   int32_t mostCharges = 0;
   int32_t costPerCharge = 0;  // ...each adding a fifth of this to its price
+  int32_t staffMagic = 0;     // the magic a staff of it requires
+  std::string shownName{};    // as read, as the item texts print it;
+                              // "(null)" for a null name pointer
 };
 
 // The staff level of a spell that occurs on no item.

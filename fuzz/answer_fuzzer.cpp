@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // Every switch on, as the prompt loop may run them.
   AnswerOptions options = answerOptionsOf(version);
   options.nameDroppers = options.nameSources = true;
+  options.showGameBox = true;
   static AnswerScratch scratch;
   for (const ParsedItem& item : items) {
     ItemReport report;

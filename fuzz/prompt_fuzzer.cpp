@@ -27,6 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   run.config.showLocation = (data[0] & 0x40) != 0;
   run.config.matchShownNames = (data[0] & 0x08) != 0;
   run.config.suggestNames = (data[0] & 0x04) != 0;
+  run.config.showGameBox = (data[0] & 0x80) != 0;
   // The log, a file of this process's own, removed when fuzzing ends.
   static const std::string logPath = writeFuzzFile("log", nullptr, 0);
   static const int removeAtExit =

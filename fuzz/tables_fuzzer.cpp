@@ -9,6 +9,7 @@
 
 #include "checker/checker_index.h"
 #include "checker/extract.h"
+#include "checker/item_box.h"
 #include "checker/tables.h"
 #include "dumper/rows.h"
 #include "fuzz/fuzz_support.h"
@@ -26,6 +27,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (extractGameTables(config, p, nullSink(), &tables)) {
     static CheckerIndex index;
     index = buildCheckerIndex(tables, p);
+    // What the game shows on items of whatever powers the file holds.
+    static std::string box;
+    for (bool hellfire : {false, true}) {
+      for (std::size_t row = 0; row < tables.uniqueItems.size(); ++row) {
+        box.clear();
+        appendUniqueItemBox(tables, hellfire, static_cast<int>(row), &box);
+      }
+      for (std::size_t row = 0;
+           row < tables.baseItems.size() && row < tables.prefixes.size() &&
+           row < tables.suffixes.size();
+           ++row) {
+        ResolvedItem item;
+        item.base = &tables.baseItems[row];
+        item.prefix = &tables.prefixes[row];
+        item.suffix = &tables.suffixes[row];
+        box.clear();
+        appendItemBox(tables, hellfire, std::span(&item, 1), &box);
+      }
+    }
   }
 
   GameExeReader reader;

@@ -70,12 +70,13 @@ void parseConfigText(std::string_view text, int lineCount, Config* out) {
   // The screen switches are off only for the digit 0.
   config.showItemInfo = switchCharacter(takeLine(text, pos)) != '0';
   config.showLocation = switchCharacter(takeLine(text, pos)) != '0';
-  // The shown-names, suggestion, dropper and source switches are on only
-  // for the digit 1.
+  // The shown-names, suggestion, dropper, source and item box switches are
+  // on only for the digit 1.
   config.matchShownNames = switchCharacter(takeLine(text, pos)) == '1';
   config.suggestNames = switchCharacter(takeLine(text, pos)) == '1';
   config.nameDroppers = switchCharacter(takeLine(text, pos)) == '1';
   config.nameSources = switchCharacter(takeLine(text, pos)) == '1';
+  config.showGameBox = switchCharacter(takeLine(text, pos)) == '1';
 }
 
 bool readConfig(const std::string& fileName, int lineCount, Config* config) {

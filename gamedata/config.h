@@ -4,8 +4,9 @@
 // Line 2 names the game version, line 4 the path of the game executable, and
 // (checker only) lines 5 and 6 end in the two screen switches, line 7 in
 // the shown-names switch, line 8 in the suggestion switch, line 9 in the
-// switch that names the droppers and line 10 in the one that names the
-// chests, shops and quests.
+// switch that names the droppers, line 10 in the one that names the
+// chests, shops and quests and line 11 in the one that shows what the game
+// shows on the item.
 #pragma once
 
 #include <optional>
@@ -39,10 +40,12 @@ struct Config {
   bool nameDroppers = false;
   // Checker only: name the chests, shops and quests that make an item.
   bool nameSources = false;
+  // Checker only: end the item information with the game's item box.
+  bool showGameBox = false;
 };
 
 // How many lines each program reads of its configuration file.
-constexpr int kCheckerConfigLines = 10;
+constexpr int kCheckerConfigLines = 11;
 constexpr int kDumperConfigLines = 4;
 
 // The longest line piece that the reader takes at once, line end included;
@@ -50,7 +53,7 @@ constexpr int kDumperConfigLines = 4;
 constexpr std::size_t kConfigLinePiece = 127;
 
 // Fills `config` from the text of a configuration file, reading `lineCount`
-// lines (4 or 10). Missing lines read as empty. Never fails.
+// lines (4 or 11). Missing lines read as empty. Never fails.
 void parseConfigText(std::string_view text, int lineCount, Config* config);
 
 // Opens `fileName` for binary reading and fills `config` from its first

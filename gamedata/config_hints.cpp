@@ -23,20 +23,24 @@ bool isRelativePath(const std::string& path) {
 }  // namespace
 
 std::string printableText(std::string_view text) {
-  static constexpr char kHexDigits[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
+  appendPrintableText(text, &out);
+  return out;
+}
+
+void appendPrintableText(std::string_view text, std::string* out) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte <= 0x7E) {
-      out += c;
+      *out += c;
     } else {
-      out += "\\x";
-      out += kHexDigits[byte >> 4];
-      out += kHexDigits[byte & 0x0F];
+      *out += "\\x";
+      *out += kHexDigits[byte >> 4];
+      *out += kHexDigits[byte & 0x0F];
     }
   }
-  return out;
 }
 
 std::string versionLineHint(const Config& config) {

@@ -11,6 +11,8 @@
 // \xHH, with two upper-case hex digits, so that a tab, a stray CR or a
 // non-ASCII byte shows.
 std::string printableText(std::string_view text);
+// The same, appended to `out`.
+void appendPrintableText(std::string_view text, std::string* out);
 
 // "Line 2 reads \"<line 2, printable>\"; set it to 1.01 (Hellfire 1.01),
 // 1.07 or 1.09.\n", or "Line 2 is missing; ..." when the file ends before

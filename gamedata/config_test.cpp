@@ -99,9 +99,9 @@ TEST(ConfigTest, SwitchIsOffOnlyForZeroBeforeTheLineEnd) {
   }
 }
 
-// Lines 7 (shown names), 8 (suggestions), 9 (droppers) and 10 (sources)
-// follow the same rule, each on its own line.
-TEST(ConfigTest, LinesSevenToTenAreOnOnlyForOne) {
+// Lines 7 (shown names), 8 (suggestions), 9 (droppers), 10 (sources) and
+// 11 (the game's item box) follow the same rule, each on its own line.
+TEST(ConfigTest, LinesSevenToElevenAreOnOnlyForOne) {
   const std::string six = "V\r\n1.09\r\nP\r\ng.exe\r\nI=1\r\nL=1\r\n";
   const struct {
     std::string line;
@@ -118,21 +118,22 @@ TEST(ConfigTest, LinesSevenToTenAreOnOnlyForOne) {
       {"\r\n", false},
   };
   auto switches = [](const Config& c) {
-    return std::array<bool, 4>{c.matchShownNames, c.suggestNames,
-                               c.nameDroppers, c.nameSources};
+    return std::array<bool, 5>{c.matchShownNames, c.suggestNames,
+                               c.nameDroppers, c.nameSources, c.showGameBox};
   };
   for (const auto& c : cases) {
-    for (std::size_t line = 0; line < 4; ++line) {
+    for (std::size_t line = 0; line < 5; ++line) {
       std::string before;
       for (std::size_t i = 0; i < line; ++i) before += "S = 0\r\n";
-      std::array<bool, 4> want{};
+      std::array<bool, 5> want{};
       want[line] = c.on;
       EXPECT_EQ(want, switches(parse(six + before + c.line)))
           << "line " << line + 7 << ": " << c.line;
     }
   }
-  const Config dumper = parse(six + "1\r\n1\r\n1\r\n1\r\n", kDumperConfigLines);
-  EXPECT_EQ((std::array<bool, 4>{}), switches(dumper));
+  const Config dumper =
+      parse(six + "1\r\n1\r\n1\r\n1\r\n1\r\n", kDumperConfigLines);
+  EXPECT_EQ((std::array<bool, 5>{}), switches(dumper));
 }
 
 TEST(ConfigTest, LongLinesAreReadInPiecesOf127) {

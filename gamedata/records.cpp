@@ -27,11 +27,22 @@ constexpr int64_t kMultiplier = 44;         // 4 bytes, signed
 
 namespace item {
 constexpr int64_t kFindable = 0;           // 1 byte
+constexpr int64_t kBoxClass = 4;           // 1 byte, signed
 constexpr int64_t kItemType = 12;          // 1 byte
 constexpr int64_t kItemId = 13;            // 1 byte
 constexpr int64_t kNamePointer = 16;       // 4 bytes
 constexpr int64_t kShortNamePointer = 20;  // 4 bytes
 constexpr int64_t kQlvl = 24;              // 1 byte
+constexpr int64_t kDurability = 28;        // 4 bytes, signed
+constexpr int64_t kMinDamage = 32;         // 4 bytes, signed
+constexpr int64_t kMaxDamage = 36;         // 4 bytes, signed
+constexpr int64_t kMinArmor = 40;          // 4 bytes, signed
+constexpr int64_t kMaxArmor = 44;          // 4 bytes, signed
+constexpr int64_t kMinStrength = 48;       // 1 byte, signed
+constexpr int64_t kMinMagic = 49;          // 1 byte
+constexpr int64_t kMinDexterity = 50;      // 1 byte, signed
+constexpr int64_t kMiscId = 56;            // 4 bytes, signed
+constexpr int64_t kSpell = 60;             // 4 bytes, signed
 constexpr int64_t kCost = 68;              // 4 bytes, signed
 }  // namespace item
 
@@ -39,6 +50,12 @@ namespace unique_item {
 constexpr int64_t kNamePointer = 0;  // 4 bytes
 constexpr int64_t kItemId = 4;       // 1 byte
 constexpr int64_t kQlvl = 5;         // 1 byte
+constexpr int64_t kPowerCount = 6;   // 1 byte, signed
+// Power k (1 to 6): its id (1 byte, signed) at k strides, its parameters (4
+// bytes each, signed) 4 and 8 bytes behind.
+constexpr int64_t kPowerStride = 12;
+constexpr int64_t kPowerParam1 = 4;
+constexpr int64_t kPowerParam2 = 8;
 }  // namespace unique_item
 
 namespace monster {
@@ -59,6 +76,7 @@ constexpr int64_t kMinDamage = 18;   // 1 byte
 namespace spell {
 constexpr int64_t kNamePointer = 4;     // 4 bytes
 constexpr int64_t kStaffQlvl = 16;      // 1 byte
+constexpr int64_t kStaffMagic = 28;     // 4 bytes, signed
 constexpr int64_t kFewestCharges = 40;  // 4 bytes, signed
 constexpr int64_t kMostCharges = 44;    // 4 bytes, signed
 constexpr int64_t kCostPerCharge = 52;  // 4 bytes, signed
@@ -68,6 +86,17 @@ constexpr int64_t kCostPerCharge = 52;  // 4 bytes, signed
 // table's rows (a boss's base type byte can name any).
 int64_t availabilityEntry(const TableLayout& layout, int monsterType) {
   return layout.availability.recordAt(monsterType);
+}
+
+// A byte field that the game holds as a signed char.
+int readSignedByteAt(GameExeReader& reader, int64_t offset) {
+  const int byte = readByteAt(reader, offset);
+  return byte >= 128 ? byte - 256 : byte;
+}
+
+// The offset of unique power `slot` (0 to 5) in the record at `r`.
+int64_t uniquePowerAt(int64_t r, int slot) {
+  return r + unique_item::kPowerStride * (slot + 1);
 }
 
 }  // namespace
@@ -103,6 +132,17 @@ ItemRecord readItemRecord(GameExeReader& reader, const TableSpan& table,
   record.shortName = readNameAt(reader, r + item::kShortNamePointer);
   record.itemId = readByteAt(reader, r + item::kItemId);
   record.cost = readInt32At(reader, r + item::kCost);
+  record.boxClass = readSignedByteAt(reader, r + item::kBoxClass);
+  record.durability = readInt32At(reader, r + item::kDurability);
+  record.minDamage = readInt32At(reader, r + item::kMinDamage);
+  record.maxDamage = readInt32At(reader, r + item::kMaxDamage);
+  record.minArmor = readInt32At(reader, r + item::kMinArmor);
+  record.maxArmor = readInt32At(reader, r + item::kMaxArmor);
+  record.minStrength = readSignedByteAt(reader, r + item::kMinStrength);
+  record.minMagic = readByteAt(reader, r + item::kMinMagic);
+  record.minDexterity = readSignedByteAt(reader, r + item::kMinDexterity);
+  record.miscId = readInt32At(reader, r + item::kMiscId);
+  record.spell = readInt32At(reader, r + item::kSpell);
   return record;
 }
 
@@ -113,6 +153,14 @@ UniqueItemRecord readUniqueItemRecord(GameExeReader& reader,
   record.name = readNameAt(reader, r + unique_item::kNamePointer);
   record.qlvl = readByteAt(reader, r + unique_item::kQlvl);
   record.itemId = readByteAt(reader, r + unique_item::kItemId);
+  record.powerCount = readSignedByteAt(reader, r + unique_item::kPowerCount);
+  for (int slot = 0; slot < kUniquePowerSlots; ++slot) {
+    const int64_t at = uniquePowerAt(r, slot);
+    UniquePowerRecord& power = record.powers[static_cast<std::size_t>(slot)];
+    power.id = readSignedByteAt(reader, at);
+    power.param1 = readInt32At(reader, at + unique_item::kPowerParam1);
+    power.param2 = readInt32At(reader, at + unique_item::kPowerParam2);
+  }
   return record;
 }
 
@@ -151,6 +199,8 @@ SpellRecord readSpellRecord(GameExeReader& reader, const TableLayout& layout,
   record.fewestCharges = readInt32At(reader, r + spell::kFewestCharges);
   record.mostCharges = readInt32At(reader, r + spell::kMostCharges);
   record.costPerCharge = readInt32At(reader, r + spell::kCostPerCharge);
+  record.staffMagic = readInt32At(reader, r + spell::kStaffMagic);
+  record.nullName = readUint32At(reader, r + spell::kNamePointer) == 0;
   return record;
 }
 
@@ -206,6 +256,17 @@ void storeItemRecord(const TableSpan& table, int row, const ItemRecord& record,
   putByte(r + item::kQlvl, record.qlvl, bytes);
   putByte(r + item::kItemId, record.itemId, bytes);
   putInt32(r + item::kCost, record.cost, bytes);
+  putByte(r + item::kBoxClass, record.boxClass, bytes);
+  putInt32(r + item::kDurability, record.durability, bytes);
+  putInt32(r + item::kMinDamage, record.minDamage, bytes);
+  putInt32(r + item::kMaxDamage, record.maxDamage, bytes);
+  putInt32(r + item::kMinArmor, record.minArmor, bytes);
+  putInt32(r + item::kMaxArmor, record.maxArmor, bytes);
+  putByte(r + item::kMinStrength, record.minStrength, bytes);
+  putByte(r + item::kMinMagic, record.minMagic, bytes);
+  putByte(r + item::kMinDexterity, record.minDexterity, bytes);
+  putInt32(r + item::kMiscId, record.miscId, bytes);
+  putInt32(r + item::kSpell, record.spell, bytes);
 }
 
 void storeUniqueItemRecord(const TableLayout& layout, int row,
@@ -215,6 +276,15 @@ void storeUniqueItemRecord(const TableLayout& layout, int row,
   putUint32(r + unique_item::kNamePointer, namePointer, bytes);
   putByte(r + unique_item::kQlvl, record.qlvl, bytes);
   putByte(r + unique_item::kItemId, record.itemId, bytes);
+  putByte(r + unique_item::kPowerCount, record.powerCount, bytes);
+  for (int slot = 0; slot < kUniquePowerSlots; ++slot) {
+    const int64_t at = uniquePowerAt(r, slot);
+    const UniquePowerRecord& power =
+        record.powers[static_cast<std::size_t>(slot)];
+    putByte(at, power.id, bytes);
+    putInt32(at + unique_item::kPowerParam1, power.param1, bytes);
+    putInt32(at + unique_item::kPowerParam2, power.param2, bytes);
+  }
 }
 
 void storeMonsterRecord(const TableLayout& layout, int row,
@@ -252,6 +322,7 @@ void storeSpellRecord(const TableLayout& layout, int row,
   putInt32(r + spell::kFewestCharges, record.fewestCharges, bytes);
   putInt32(r + spell::kMostCharges, record.mostCharges, bytes);
   putInt32(r + spell::kCostPerCharge, record.costPerCharge, bytes);
+  putInt32(r + spell::kStaffMagic, record.staffMagic, bytes);
 }
 
 ItemClass itemClassOf(int itemType) {

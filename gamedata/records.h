@@ -6,6 +6,7 @@
 // through the store functions, so a layout is stated once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -60,12 +61,42 @@ struct ItemRecord {
   std::string shortName{};
   int itemId = 0;    // the unique items made on this base share it
   int32_t cost = 0;  // 4 bytes, signed: the price of the plain item
+  // What the item box shows of the plain item.
+  int boxClass = 0;        // signed byte: kBoxWeapon, kBoxArmor, 3 misc
+  int32_t durability = 0;  // 255 = indestructible
+  int32_t minDamage = 0;
+  int32_t maxDamage = 0;
+  int32_t minArmor = 0;  // the armor class rolls from min to max
+  int32_t maxArmor = 0;
+  int minStrength = 0;   // signed byte
+  int minMagic = 0;      // unsigned byte
+  int minDexterity = 0;  // signed byte
+  int32_t miscId = 0;    // kMiscStaff for a staff
+  int32_t spell = 0;
 };
+
+// The box classes of a base item, and the misc id of a staff.
+constexpr int kBoxWeapon = 1;
+constexpr int kBoxArmor = 2;
+constexpr int kMiscStaff = 23;
+
+// One of a unique item's powers: its id and the two parameters it rolls
+// from.
+struct UniquePowerRecord {
+  int id = 0;  // signed byte
+  int32_t param1 = 0;
+  int32_t param2 = 0;
+};
+
+// The power slots of a unique item.
+constexpr int kUniquePowerSlots = 6;
 
 struct UniqueItemRecord {
   std::string name;
   int qlvl = 0;
-  int itemId = 0;  // made on the base item rows with this itemId
+  int itemId = 0;      // made on the base item rows with this itemId
+  int powerCount = 0;  // signed byte: the slots in use, power 1 always
+  std::array<UniquePowerRecord, kUniquePowerSlots> powers{};
 };
 
 // The bits of a monster type's treasure word.
@@ -102,6 +133,8 @@ struct SpellRecord {
   int32_t fewestCharges = 0;
   int32_t mostCharges = 0;
   int32_t costPerCharge = 0;
+  int32_t staffMagic = 0;  // the magic that a staff of the spell requires
+  bool nullName = false;   // its name pointer is 0 (read only)
 };
 
 // The readers take a table and a row of it. Affixes and base items are

@@ -231,6 +231,91 @@ TEST(RecordsGoldenTest, StoredRecordsMatchTheHandMadeBytes) {
   EXPECT_EQ(f.bytes, stored);
 }
 
+// The fields of the item box: a base item's class, durability, damage,
+// armor class, requirements, misc id and spell; a unique item's powers; a
+// spell's magic requirement on a staff.
+TEST(RecordsGoldenTest, ItemBoxFieldOffsets) {
+  HandMadeFile f;
+  // Item record at 200: class 4 (signed), durability 28, damage 32 and 36,
+  // armor class 40 and 44, strength 48 (signed), magic 49 (unsigned),
+  // dexterity 50 (signed), misc id 56, spell 60.
+  f.byte(204, 0xFF);
+  f.bytes4(228, 0xFF, 0, 0, 0);
+  f.bytes4(232, 3, 0, 0, 0);
+  f.bytes4(236, 0xF6, 0xFF, 0xFF, 0xFF);
+  f.bytes4(240, 0x2C, 0x01, 0, 0);
+  f.bytes4(244, 0, 0, 1, 0);
+  f.byte(248, 0x80);
+  f.byte(249, 0xC8);
+  f.byte(250, 0x7F);
+  f.bytes4(256, 23, 0, 0, 0);
+  f.bytes4(260, 0xFE, 0xFF, 0xFF, 0xFF);
+  // Unique item record at 300: number of powers 6 (signed); power k at 12k
+  // (signed), its parameters at 12k + 4 and 12k + 8.
+  f.byte(306, 0xFA);
+  f.byte(312, 0x4F);
+  f.bytes4(316, 5, 0, 0, 0);
+  f.bytes4(320, 0xF0, 0xFF, 0xFF, 0xFF);
+  f.byte(372, 0x90);
+  f.bytes4(376, 0, 1, 0, 0);
+  f.bytes4(380, 0, 0, 0, 0x80);
+  // Spell record at 700: the magic a staff of it requires at 28.
+  f.bytes4(728, 0x99, 0, 0, 0);
+  OpenedFile file(f.bytes);
+  const TableLayout t = handMadeLayout();
+
+  const ItemRecord item = readItemRecord(file.reader, t.dumperItems, 1);
+  EXPECT_EQ(-1, item.boxClass);
+  EXPECT_EQ(255, item.durability);
+  EXPECT_EQ(3, item.minDamage);
+  EXPECT_EQ(-10, item.maxDamage);
+  EXPECT_EQ(300, item.minArmor);
+  EXPECT_EQ(0x10000, item.maxArmor);
+  EXPECT_EQ(-128, item.minStrength);
+  EXPECT_EQ(200, item.minMagic);
+  EXPECT_EQ(127, item.minDexterity);
+  EXPECT_EQ(23, item.miscId);
+  EXPECT_EQ(-2, item.spell);
+  const UniqueItemRecord unique = readUniqueItemRecord(file.reader, t, 1);
+  EXPECT_EQ(-6, unique.powerCount);
+  EXPECT_EQ(0x4F, unique.powers[0].id);
+  EXPECT_EQ(5, unique.powers[0].param1);
+  EXPECT_EQ(-16, unique.powers[0].param2);
+  EXPECT_EQ(0, unique.powers[1].id);
+  EXPECT_EQ(-112, unique.powers[5].id);
+  EXPECT_EQ(256, unique.powers[5].param1);
+  EXPECT_EQ(INT32_MIN, unique.powers[5].param2);
+  const SpellRecord spell = readSpellRecord(file.reader, t, 1);
+  EXPECT_EQ(0x99, spell.staffMagic);
+  EXPECT_TRUE(spell.nullName);
+
+  // The store functions write the same bytes.
+  std::string stored(4096, '\0');
+  ItemRecord storedItem;
+  storedItem.boxClass = -1;
+  storedItem.durability = 255;
+  storedItem.minDamage = 3;
+  storedItem.maxDamage = -10;
+  storedItem.minArmor = 300;
+  storedItem.maxArmor = 0x10000;
+  storedItem.minStrength = -128;
+  storedItem.minMagic = 200;
+  storedItem.minDexterity = 127;
+  storedItem.miscId = 23;
+  storedItem.spell = -2;
+  storedItem.findable = 0;
+  storeItemRecord(t.dumperItems, 1, storedItem, 0, 0, &stored);
+  UniqueItemRecord storedUnique;
+  storedUnique.powerCount = -6;
+  storedUnique.powers[0] = {0x4F, 5, -16};
+  storedUnique.powers[5] = {-112, 256, INT32_MIN};
+  storeUniqueItemRecord(t, 1, storedUnique, 0, &stored);
+  SpellRecord storedSpell;
+  storedSpell.staffMagic = 0x99;
+  storeSpellRecord(t, 1, storedSpell, 0, &stored);
+  EXPECT_EQ(f.bytes, stored);
+}
+
 // The test file builder's default last level: minLevel + 8, at most 255.
 TEST(RecordsGoldenTest, StoredDefaultMaxLevel) {
   std::string stored;

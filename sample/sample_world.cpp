@@ -14,6 +14,7 @@
 #include <string>
 
 #include "gamedata/version_profile.h"
+#include "sample/sample_box.h"
 #include "sample/sample_prices.h"
 
 namespace {
@@ -194,5 +195,6 @@ GameFileRows sampleWorld() {
     return SpellRecord{generatedName(n + 2, "Hex"), n % 30};
   });
   addPricesAndCharges(w);
+  addItemBoxFields(w);
   return w;
 }

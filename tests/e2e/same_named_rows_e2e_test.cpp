@@ -14,6 +14,8 @@ namespace {
 
 constexpr int W = 0x10;  // the weapon bit of the second occurrence byte
 constexpr int A = 0x10;  // the armor bit of the third
+constexpr int J = 0x01;  // the jewelry bit of the first
+constexpr int kFireResist = 0x08;  // the power that resists fire
 
 // Three Crimson prefixes fit weapons (qlvl 10, 16 and 16 again) and one
 // armor alone (3, between them in the table); the Odd ones fit armor only.
@@ -25,9 +27,14 @@ GameFileRows sameNameWorld() {
   GameFileRows w;
   w.version = GameVersion::kDiablo109;
   // name, qlvl, bow/jewelry, weapon/staff, armor/shield, combo, notCursed
-  w.prefixes = {{"Crimson", 10, 0, W, 0, 0, 1}, {"Crimson", 3, 0, 0, A, 0, 1},
-                {"Crimson", 16, 0, W, 0, 0, 1}, {"Crimson", 16, 0, W, 0, 0, 1},
-                {"Sharp", 20, 0, W, 0, 0, 1},   {"Odd", 5, 0, 0, A, 0, 1},
+  // The Crimsons that fit weapons fit rings too, and resist fire: 21-30%
+  // at qlvl 10, 31-40% at 16.
+  w.prefixes = {{"Crimson", 10, J, W, 0, 0, 1, kFireResist, 21, 30},
+                {"Crimson", 3, 0, 0, A, 0, 1},
+                {"Crimson", 16, J, W, 0, 0, 1, kFireResist, 31, 40},
+                {"Crimson", 16, J, W, 0, 0, 1, kFireResist, 31, 40},
+                {"Sharp", 20, 0, W, 0, 0, 1},
+                {"Odd", 5, 0, 0, A, 0, 1},
                 {"Odd", 7, 0, 0, A, 0, 1}};
   w.suffixes = {{"the Zodiac", 33, 0, W, 0, 0, 1},
                 {"the Fox", 12, 0, W, 0, 0, 1},
@@ -37,7 +44,8 @@ GameFileRows sameNameWorld() {
   // name, itemType, qlvl, findable, short name, itemId, cost
   w.items = {{"Sword", 1, 5, 1, "", 1, 100},
              {"Blade", 1, 5, 1, "", 2, 100},
-             {"War Blade", 1, 5, 1, "Blade", 3, 100}};
+             {"War Blade", 1, 5, 1, "Blade", 3, 100},
+             {"Band", 12, 5, 1, "", 4, 100}};
   // name, minLevel, mlvl, available, maxLevel, treasure
   w.monsters = {{"Husk", 0, 1, 1, 8, kTreasureNone},
                 {"Imp", 4, 12, 1},
@@ -191,4 +199,23 @@ TEST_F(SameNamedRowsTest, SourcesAndShownNamesTakeEveryRow) {
                 answer("crimson blade", "blade") +
                 answer("crimson war blade", "war blade"),
             got[1]);
+}
+
+// Line 11: one box for the item, each number over every accepted row.
+TEST_F(SameNamedRowsTest, TheGameShowsTheUnionOfTheRows) {
+  writeConfig(scene_, {.itemInfo = "Info = 1",
+                       .location = "Location = 0",
+                       .shownNames = "Shown names = 0",
+                       .suggestions = "Suggestions = 0",
+                       .droppers = "Droppers = 0",
+                       .sources = "Sources = 0",
+                       .gameBox = "Game box = 1"});
+  const std::vector<std::string> got = answers("Crimson Band\n");
+  ASSERT_EQ(1u, got.size());
+  EXPECT_EQ(results("crimson band") +
+                "\nItem Information\n~~~~~~~~~~~~~~~~\n"
+                "Prefix crimson qlvl: 10\nPrefix crimson qlvl: 16\n"
+                "Base item type band qlvl: 5\n"
+                "The game shows on it:\nResist Fire : +21% to +40%\n",
+            got[0]);
 }

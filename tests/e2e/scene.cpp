@@ -53,8 +53,8 @@ std::string configText(const ConfigLines& lines) {
   std::vector<std::string> text = {"Diablo version", lines.version,
                                    "Game executable", lines.path};
   const std::optional<std::string>* switches[] = {
-      &lines.itemInfo,    &lines.location, &lines.shownNames,
-      &lines.suggestions, &lines.droppers, &lines.sources};
+      &lines.itemInfo, &lines.location, &lines.shownNames, &lines.suggestions,
+      &lines.droppers, &lines.sources,  &lines.gameBox};
   std::size_t given = 0;  // switch lines up to the last one given
   for (std::size_t i = 0; i < std::size(switches); ++i) {
     if (switches[i]->has_value()) given = i + 1;

@@ -52,6 +52,7 @@ struct ConfigLines {
   std::optional<std::string> suggestions = std::nullopt;  // line 8
   std::optional<std::string> droppers = std::nullopt;     // line 9
   std::optional<std::string> sources = std::nullopt;      // line 10
+  std::optional<std::string> gameBox = std::nullopt;      // line 11
   std::string lineEnd = "\r\n";  // after each line, and after the last
   std::optional<std::string> lastLineEnd = std::nullopt;  // unless this is set
 };
