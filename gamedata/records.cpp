@@ -1,86 +1,188 @@
-// records.cpp: the field offsets of every record, and the typed reads and
-// writes built on them.
+// records.cpp: every record as a table of its fields, and the one reader
+// and the one store that walk those tables.
 //
-// Offsets count from the record's first byte. Bytes not listed are read by
-// neither program.
+// Offsets count from the record's first byte; every byte of a record is in
+// exactly one field, those that neither program reads in "unused" runs.
 #include "gamedata/records.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
-namespace affix {
-constexpr int64_t kNamePointer = 0;         // 4 bytes
-constexpr int64_t kPower = 4;               // 4 bytes, signed
-constexpr int64_t kParam1 = 8;              // 4 bytes, signed
-constexpr int64_t kParam2 = 12;             // 4 bytes, signed
-constexpr int64_t kQlvl = 16;               // 1 byte
-constexpr int64_t kOccursBowJewelry = 20;   // 1 byte
-constexpr int64_t kOccursWeaponStaff = 21;  // 1 byte
-constexpr int64_t kOccursArmorShield = 22;  // 1 byte
-constexpr int64_t kComboGroup = 24;         // 1 byte; also good/evil
-constexpr int64_t kNotCursed = 32;          // 1 byte
-constexpr int64_t kMinValue = 36;           // 4 bytes, signed
-constexpr int64_t kMaxValue = 40;           // 4 bytes, signed
-constexpr int64_t kMultiplier = 44;         // 4 bytes, signed
-}  // namespace affix
+// The 4-byte fields are read into the same member type as the others.
+static_assert(std::is_same_v<int32_t, int>);
 
-namespace item {
-constexpr int64_t kFindable = 0;           // 1 byte
-constexpr int64_t kBoxClass = 4;           // 1 byte, signed
-constexpr int64_t kItemType = 12;          // 1 byte
-constexpr int64_t kItemId = 13;            // 1 byte
-constexpr int64_t kNamePointer = 16;       // 4 bytes
-constexpr int64_t kShortNamePointer = 20;  // 4 bytes
-constexpr int64_t kQlvl = 24;              // 1 byte
-constexpr int64_t kDurability = 28;        // 4 bytes, signed
-constexpr int64_t kMinDamage = 32;         // 4 bytes, signed
-constexpr int64_t kMaxDamage = 36;         // 4 bytes, signed
-constexpr int64_t kMinArmor = 40;          // 4 bytes, signed
-constexpr int64_t kMaxArmor = 44;          // 4 bytes, signed
-constexpr int64_t kMinStrength = 48;       // 1 byte, signed
-constexpr int64_t kMinMagic = 49;          // 1 byte
-constexpr int64_t kMinDexterity = 50;      // 1 byte, signed
-constexpr int64_t kMiscId = 56;            // 4 bytes, signed
-constexpr int64_t kSpell = 60;             // 4 bytes, signed
-constexpr int64_t kCost = 68;              // 4 bytes, signed
-}  // namespace item
+using K = FieldKind;
 
-namespace unique_item {
-constexpr int64_t kNamePointer = 0;  // 4 bytes
-constexpr int64_t kItemId = 4;       // 1 byte
-constexpr int64_t kQlvl = 5;         // 1 byte
-constexpr int64_t kPowerCount = 6;   // 1 byte, signed
-// Power k (1 to 6): its id (1 byte, signed) at k strides, its parameters (4
-// bytes each, signed) 4 and 8 bytes behind.
-constexpr int64_t kPowerStride = 12;
-constexpr int64_t kPowerParam1 = 4;
-constexpr int64_t kPowerParam2 = 8;
-}  // namespace unique_item
+// An unused run of `width` bytes at `offset`.
+template <typename Record>
+constexpr RecordField<Record> unused(std::string_view name, int offset,
+                                     int width) {
+  return {name, offset, K::kUnused, width};
+}
 
-namespace monster {
-constexpr int64_t kNamePointer = 80;  // 4 bytes
-constexpr int64_t kMinLevel = 84;     // 1 byte
-constexpr int64_t kMaxLevel = 85;     // 1 byte
-constexpr int64_t kMlvl = 86;         // 1 byte
-constexpr int64_t kTreasure = 120;    // 2 bytes
-}  // namespace monster
+using A = AffixRecord;
+constexpr RecordField<A> kAffix[] = {
+    {"name", 0, K::kNamePointer, 0, nullptr, &A::name},
+    {"power", 4, K::kInt32, 0, &A::power},
+    {"param1", 8, K::kInt32, 0, &A::param1},
+    {"param2", 12, K::kInt32, 0, &A::param2},
+    {"qlvl", 16, K::kByte, 0, &A::qlvl},
+    unused<A>("unused17", 17, 3),
+    {"occursBowJewelry", 20, K::kByte, 0, &A::occursBowJewelry},
+    {"occursWeaponStaff", 21, K::kByte, 0, &A::occursWeaponStaff},
+    {"occursArmorShield", 22, K::kByte, 0, &A::occursArmorShield},
+    unused<A>("unused23", 23, 1),
+    {"comboGroup", 24, K::kByte, 0, &A::comboGroup},  // also good/evil
+    unused<A>("unused25", 25, 7),
+    {"notCursed", 32, K::kByte, 0, &A::notCursed},
+    unused<A>("unused33", 33, 3),
+    {"minValue", 36, K::kInt32, 0, &A::minValue},
+    {"maxValue", 40, K::kInt32, 0, &A::maxValue},
+    {"multiplier", 44, K::kInt32, 0, &A::multiplier},
+};
 
-namespace boss {
-constexpr int64_t kBaseType = 0;     // 1 byte
-constexpr int64_t kNamePointer = 4;  // 4 bytes
-constexpr int64_t kLevel = 12;       // 1 byte
-constexpr int64_t kMinDamage = 18;   // 1 byte
-}  // namespace boss
+using I = ItemRecord;
+constexpr RecordField<I> kItem[] = {
+    {"findable", 0, K::kByte, 0, &I::findable},
+    unused<I>("unused1", 1, 3),
+    {"boxClass", 4, K::kSignedByte, 0, &I::boxClass},
+    unused<I>("unused5", 5, 7),
+    {"itemType", 12, K::kByte, 0, &I::itemType},
+    {"itemId", 13, K::kByte, 0, &I::itemId},
+    unused<I>("unused14", 14, 2),
+    {"name", 16, K::kNamePointer, 0, nullptr, &I::name},
+    {"shortName", 20, K::kNamePointer, 0, nullptr, &I::shortName},
+    {"qlvl", 24, K::kByte, 0, &I::qlvl},
+    unused<I>("unused25", 25, 3),
+    {"durability", 28, K::kInt32, 0, &I::durability},
+    {"minDamage", 32, K::kInt32, 0, &I::minDamage},
+    {"maxDamage", 36, K::kInt32, 0, &I::maxDamage},
+    {"minArmor", 40, K::kInt32, 0, &I::minArmor},
+    {"maxArmor", 44, K::kInt32, 0, &I::maxArmor},
+    {"minStrength", 48, K::kSignedByte, 0, &I::minStrength},
+    {"minMagic", 49, K::kByte, 0, &I::minMagic},
+    {"minDexterity", 50, K::kSignedByte, 0, &I::minDexterity},
+    unused<I>("unused51", 51, 5),
+    {"miscId", 56, K::kInt32, 0, &I::miscId},
+    {"spell", 60, K::kInt32, 0, &I::spell},
+    unused<I>("unused64", 64, 4),
+    {"cost", 68, K::kInt32, 0, &I::cost},
+    unused<I>("unused72", 72, 4),
+};
 
-namespace spell {
-constexpr int64_t kNamePointer = 4;     // 4 bytes
-constexpr int64_t kStaffQlvl = 16;      // 1 byte
-constexpr int64_t kStaffMagic = 28;     // 4 bytes, signed
-constexpr int64_t kFewestCharges = 40;  // 4 bytes, signed
-constexpr int64_t kMostCharges = 44;    // 4 bytes, signed
-constexpr int64_t kCostPerCharge = 52;  // 4 bytes, signed
-}  // namespace spell
+using U = UniqueItemRecord;
+constexpr RecordField<U> kUniqueItem[] = {
+    {"name", 0, K::kNamePointer, 0, nullptr, &U::name},
+    {"itemId", 4, K::kByte, 0, &U::itemId},
+    {"qlvl", 5, K::kByte, 0, &U::qlvl},
+    {"powerCount", 6, K::kSignedByte, 0, &U::powerCount},
+    unused<U>("unused7", 7, 5),
+};
+
+using P = UniquePowerRecord;
+constexpr RecordField<P> kUniquePower[] = {
+    {"id", 0, K::kSignedByte, 0, &P::id},
+    unused<P>("unused1", 1, 3),
+    {"param1", 4, K::kInt32, 0, &P::param1},
+    {"param2", 8, K::kInt32, 0, &P::param2},
+};
+
+using M = MonsterRecord;
+constexpr RecordField<M> kMonster[] = {
+    unused<M>("unused0", 0, 80),
+    {"name", 80, K::kNamePointer, 0, nullptr, &M::name},
+    {"minLevel", 84, K::kByte, 0, &M::minLevel},
+    {"maxLevel", 85, K::kByte, 0, &M::maxLevel},
+    {"mlvl", 86, K::kByte, 0, &M::mlvl},
+    unused<M>("unused87", 87, 33),
+    {"treasure", 120, K::kUint16, 0, &M::treasure},
+    unused<M>("unused122", 122, 6),
+};
+
+constexpr RecordField<M> kAvailability[] = {
+    {"available", 0, K::kByte, 0, &M::available},
+};
+
+using B = UniqueMonsterRecord;
+constexpr RecordField<B> kUniqueMonster[] = {
+    {"baseType", 0, K::kByte, 0, &B::baseType},
+    unused<B>("unused1", 1, 3),
+    {"name", 4, K::kNamePointer, 0, nullptr, &B::name},
+    unused<B>("unused8", 8, 4),
+    {"level", 12, K::kByte, 0, &B::level},
+    unused<B>("unused13", 13, 5),
+    {"minDamage", 18, K::kByte, 0, &B::minDamage},
+    unused<B>("unused19", 19, 13),
+};
+
+using S = SpellRecord;
+constexpr RecordField<S> kSpell[] = {
+    unused<S>("unused0", 0, 4),
+    {"name", 4, K::kNamePointer, 0, nullptr, &S::name},
+    unused<S>("unused8", 8, 8),
+    {"staffQlvl", 16, K::kByte, 0, &S::staffQlvl},
+    unused<S>("unused17", 17, 11),
+    {"staffMagic", 28, K::kInt32, 0, &S::staffMagic},
+    unused<S>("unused32", 32, 8),
+    {"fewestCharges", 40, K::kInt32, 0, &S::fewestCharges},
+    {"mostCharges", 44, K::kInt32, 0, &S::mostCharges},
+    unused<S>("unused48", 48, 4),
+    {"costPerCharge", 52, K::kInt32, 0, &S::costPerCharge},
+};
+
+// Reads the fields of `fields` of the record at `at` into `record`.
+template <typename Record>
+void readFields(GameExeReader& reader,
+                std::span<const RecordField<Record>> fields, int64_t at,
+                Record* record) {
+  for (const RecordField<Record>& f : fields) {
+    const int64_t offset = at + f.offset;
+    switch (f.kind) {
+      case K::kByte: record->*f.number = readByteAt(reader, offset); break;
+      case K::kSignedByte: {
+        const int byte = readByteAt(reader, offset);
+        record->*f.number = byte >= 128 ? byte - 256 : byte;
+        break;
+      }
+      case K::kUint16:
+        record->*f.number =
+            static_cast<int>(readLittleEndianAt(reader, offset, 2));
+        break;
+      case K::kInt32: record->*f.number = readInt32At(reader, offset); break;
+      case K::kNamePointer: record->*f.text = readNameAt(reader, offset); break;
+      case K::kUnused: break;
+    }
+  }
+}
+
+// Stores the fields of `fields` of `record` at `at`, the stored pointers
+// of its names taken in order from `namePointers`.
+template <typename Record>
+void storeFields(std::span<const RecordField<Record>> fields,
+                 const Record& record, int64_t at,
+                 std::span<const uint32_t> namePointers, std::string* bytes) {
+  std::size_t name = 0;
+  for (const RecordField<Record>& f : fields) {
+    const int64_t offset = at + f.offset;
+    switch (f.kind) {
+      case K::kByte:
+      case K::kSignedByte: putByte(offset, record.*f.number, bytes); break;
+      case K::kUint16:
+        putByte(offset, record.*f.number, bytes);
+        putByte(offset + 1, record.*f.number >> 8, bytes);
+        break;
+      case K::kInt32: putInt32(offset, record.*f.number, bytes); break;
+      case K::kNamePointer:
+        putUint32(offset, name < namePointers.size() ? namePointers[name] : 0,
+                  bytes);
+        ++name;
+        break;
+      case K::kUnused: break;
+    }
+  }
+}
 
 // The availability entry of any monster type number, also one beyond the
 // table's rows (a boss's base type byte can name any).
@@ -88,61 +190,41 @@ int64_t availabilityEntry(const TableLayout& layout, int monsterType) {
   return layout.availability.recordAt(monsterType);
 }
 
-// A byte field that the game holds as a signed char.
-int readSignedByteAt(GameExeReader& reader, int64_t offset) {
-  const int byte = readByteAt(reader, offset);
-  return byte >= 128 ? byte - 256 : byte;
-}
-
 // The offset of unique power `slot` (0 to 5) in the record at `r`.
 int64_t uniquePowerAt(int64_t r, int slot) {
-  return r + unique_item::kPowerStride * (slot + 1);
+  return r + kUniquePowerSlotOffset + kUniquePowerSlotSize * slot;
 }
 
 }  // namespace
 
+std::span<const RecordField<AffixRecord>> affixFields() { return kAffix; }
+std::span<const RecordField<ItemRecord>> itemFields() { return kItem; }
+std::span<const RecordField<UniqueItemRecord>> uniqueItemFields() {
+  return kUniqueItem;
+}
+std::span<const RecordField<UniquePowerRecord>> uniquePowerFields() {
+  return kUniquePower;
+}
+std::span<const RecordField<MonsterRecord>> monsterFields() { return kMonster; }
+std::span<const RecordField<MonsterRecord>> availabilityFields() {
+  return kAvailability;
+}
+std::span<const RecordField<UniqueMonsterRecord>> uniqueMonsterFields() {
+  return kUniqueMonster;
+}
+std::span<const RecordField<SpellRecord>> spellFields() { return kSpell; }
+
 AffixRecord readAffixRecord(GameExeReader& reader, const TableSpan& table,
                             int row) {
-  const int64_t r = table.recordAt(row);
   AffixRecord record;
-  record.name = readNameAt(reader, r + affix::kNamePointer);
-  record.qlvl = readByteAt(reader, r + affix::kQlvl);
-  record.occursBowJewelry = readByteAt(reader, r + affix::kOccursBowJewelry);
-  record.occursWeaponStaff = readByteAt(reader, r + affix::kOccursWeaponStaff);
-  record.occursArmorShield = readByteAt(reader, r + affix::kOccursArmorShield);
-  record.comboGroup = readByteAt(reader, r + affix::kComboGroup);
-  record.notCursed = readByteAt(reader, r + affix::kNotCursed);
-  record.power = readInt32At(reader, r + affix::kPower);
-  record.param1 = readInt32At(reader, r + affix::kParam1);
-  record.param2 = readInt32At(reader, r + affix::kParam2);
-  record.minValue = readInt32At(reader, r + affix::kMinValue);
-  record.maxValue = readInt32At(reader, r + affix::kMaxValue);
-  record.multiplier = readInt32At(reader, r + affix::kMultiplier);
+  readFields(reader, affixFields(), table.recordAt(row), &record);
   return record;
 }
 
 ItemRecord readItemRecord(GameExeReader& reader, const TableSpan& table,
                           int row) {
-  const int64_t r = table.recordAt(row);
   ItemRecord record;
-  record.name = readNameAt(reader, r + item::kNamePointer);
-  record.itemType = readByteAt(reader, r + item::kItemType);
-  record.qlvl = readByteAt(reader, r + item::kQlvl);
-  record.findable = readByteAt(reader, r + item::kFindable);
-  record.shortName = readNameAt(reader, r + item::kShortNamePointer);
-  record.itemId = readByteAt(reader, r + item::kItemId);
-  record.cost = readInt32At(reader, r + item::kCost);
-  record.boxClass = readSignedByteAt(reader, r + item::kBoxClass);
-  record.durability = readInt32At(reader, r + item::kDurability);
-  record.minDamage = readInt32At(reader, r + item::kMinDamage);
-  record.maxDamage = readInt32At(reader, r + item::kMaxDamage);
-  record.minArmor = readInt32At(reader, r + item::kMinArmor);
-  record.maxArmor = readInt32At(reader, r + item::kMaxArmor);
-  record.minStrength = readSignedByteAt(reader, r + item::kMinStrength);
-  record.minMagic = readByteAt(reader, r + item::kMinMagic);
-  record.minDexterity = readSignedByteAt(reader, r + item::kMinDexterity);
-  record.miscId = readInt32At(reader, r + item::kMiscId);
-  record.spell = readInt32At(reader, r + item::kSpell);
+  readFields(reader, itemFields(), table.recordAt(row), &record);
   return record;
 }
 
@@ -150,43 +232,29 @@ UniqueItemRecord readUniqueItemRecord(GameExeReader& reader,
                                       const TableLayout& layout, int row) {
   const int64_t r = layout.uniqueItems.recordAt(row);
   UniqueItemRecord record;
-  record.name = readNameAt(reader, r + unique_item::kNamePointer);
-  record.qlvl = readByteAt(reader, r + unique_item::kQlvl);
-  record.itemId = readByteAt(reader, r + unique_item::kItemId);
-  record.powerCount = readSignedByteAt(reader, r + unique_item::kPowerCount);
+  readFields(reader, uniqueItemFields(), r, &record);
   for (int slot = 0; slot < kUniquePowerSlots; ++slot) {
-    const int64_t at = uniquePowerAt(r, slot);
-    UniquePowerRecord& power = record.powers[static_cast<std::size_t>(slot)];
-    power.id = readSignedByteAt(reader, at);
-    power.param1 = readInt32At(reader, at + unique_item::kPowerParam1);
-    power.param2 = readInt32At(reader, at + unique_item::kPowerParam2);
+    readFields(reader, uniquePowerFields(), uniquePowerAt(r, slot),
+               &record.powers[static_cast<std::size_t>(slot)]);
   }
   return record;
 }
 
 MonsterRecord readMonsterRecord(GameExeReader& reader,
                                 const TableLayout& layout, int row) {
-  const int64_t r = layout.monsters.recordAt(row);
   MonsterRecord record;
-  record.name = readNameAt(reader, r + monster::kNamePointer);
-  record.minLevel = readByteAt(reader, r + monster::kMinLevel);
-  record.mlvl = readByteAt(reader, r + monster::kMlvl);
-  record.available = readAvailability(reader, layout, row);
-  record.maxLevel = readByteAt(reader, r + monster::kMaxLevel);
-  record.treasure =
-      static_cast<int>(readLittleEndianAt(reader, r + monster::kTreasure, 2));
+  readFields(reader, monsterFields(), layout.monsters.recordAt(row), &record);
+  readFields(reader, availabilityFields(), availabilityEntry(layout, row),
+             &record);
   return record;
 }
 
 UniqueMonsterRecord readUniqueMonsterRecord(GameExeReader& reader,
                                             const TableLayout& layout,
                                             int row) {
-  const int64_t r = layout.bosses.recordAt(row);
   UniqueMonsterRecord record;
-  record.name = readNameAt(reader, r + boss::kNamePointer);
-  record.baseType = readByteAt(reader, r + boss::kBaseType);
-  record.level = readByteAt(reader, r + boss::kLevel);
-  record.minDamage = readByteAt(reader, r + boss::kMinDamage);
+  readFields(reader, uniqueMonsterFields(), layout.bosses.recordAt(row),
+             &record);
   return record;
 }
 
@@ -194,19 +262,21 @@ SpellRecord readSpellRecord(GameExeReader& reader, const TableLayout& layout,
                             int row) {
   const int64_t r = layout.spells.recordAt(row);
   SpellRecord record;
-  record.name = readNameAt(reader, r + spell::kNamePointer);
-  record.staffQlvl = readByteAt(reader, r + spell::kStaffQlvl);
-  record.fewestCharges = readInt32At(reader, r + spell::kFewestCharges);
-  record.mostCharges = readInt32At(reader, r + spell::kMostCharges);
-  record.costPerCharge = readInt32At(reader, r + spell::kCostPerCharge);
-  record.staffMagic = readInt32At(reader, r + spell::kStaffMagic);
-  record.nullName = readUint32At(reader, r + spell::kNamePointer) == 0;
+  readFields(reader, spellFields(), r, &record);
+  for (const RecordField<SpellRecord>& f : spellFields()) {
+    if (f.text == &SpellRecord::name) {
+      record.nullName = readUint32At(reader, r + f.offset) == 0;
+    }
+  }
   return record;
 }
 
 int readAvailability(GameExeReader& reader, const TableLayout& layout,
                      int monsterType) {
-  return readByteAt(reader, availabilityEntry(layout, monsterType));
+  MonsterRecord record;
+  readFields(reader, availabilityFields(),
+             availabilityEntry(layout, monsterType), &record);
+  return record.available;
 }
 
 void putByte(int64_t offset, int value, std::string* bytes) {
@@ -229,100 +299,54 @@ void putInt32(int64_t offset, int32_t value, std::string* bytes) {
 void storeAffixRecord(const TableSpan& table, int row,
                       const AffixRecord& record, uint32_t namePointer,
                       std::string* bytes) {
-  const int64_t r = table.recordAt(row);
-  putUint32(r + affix::kNamePointer, namePointer, bytes);
-  putByte(r + affix::kQlvl, record.qlvl, bytes);
-  putByte(r + affix::kOccursBowJewelry, record.occursBowJewelry, bytes);
-  putByte(r + affix::kOccursWeaponStaff, record.occursWeaponStaff, bytes);
-  putByte(r + affix::kOccursArmorShield, record.occursArmorShield, bytes);
-  putByte(r + affix::kComboGroup, record.comboGroup, bytes);
-  putByte(r + affix::kNotCursed, record.notCursed, bytes);
-  putInt32(r + affix::kPower, record.power, bytes);
-  putInt32(r + affix::kParam1, record.param1, bytes);
-  putInt32(r + affix::kParam2, record.param2, bytes);
-  putInt32(r + affix::kMinValue, record.minValue, bytes);
-  putInt32(r + affix::kMaxValue, record.maxValue, bytes);
-  putInt32(r + affix::kMultiplier, record.multiplier, bytes);
+  storeFields(affixFields(), record, table.recordAt(row),
+              std::span(&namePointer, 1), bytes);
 }
 
 void storeItemRecord(const TableSpan& table, int row, const ItemRecord& record,
                      uint32_t namePointer, uint32_t shortNamePointer,
                      std::string* bytes) {
-  const int64_t r = table.recordAt(row);
-  putByte(r + item::kFindable, record.findable, bytes);
-  putByte(r + item::kItemType, record.itemType, bytes);
-  putUint32(r + item::kNamePointer, namePointer, bytes);
-  putUint32(r + item::kShortNamePointer, shortNamePointer, bytes);
-  putByte(r + item::kQlvl, record.qlvl, bytes);
-  putByte(r + item::kItemId, record.itemId, bytes);
-  putInt32(r + item::kCost, record.cost, bytes);
-  putByte(r + item::kBoxClass, record.boxClass, bytes);
-  putInt32(r + item::kDurability, record.durability, bytes);
-  putInt32(r + item::kMinDamage, record.minDamage, bytes);
-  putInt32(r + item::kMaxDamage, record.maxDamage, bytes);
-  putInt32(r + item::kMinArmor, record.minArmor, bytes);
-  putInt32(r + item::kMaxArmor, record.maxArmor, bytes);
-  putByte(r + item::kMinStrength, record.minStrength, bytes);
-  putByte(r + item::kMinMagic, record.minMagic, bytes);
-  putByte(r + item::kMinDexterity, record.minDexterity, bytes);
-  putInt32(r + item::kMiscId, record.miscId, bytes);
-  putInt32(r + item::kSpell, record.spell, bytes);
+  const uint32_t pointers[] = {namePointer, shortNamePointer};
+  storeFields(itemFields(), record, table.recordAt(row), pointers, bytes);
 }
 
 void storeUniqueItemRecord(const TableLayout& layout, int row,
                            const UniqueItemRecord& record, uint32_t namePointer,
                            std::string* bytes) {
   const int64_t r = layout.uniqueItems.recordAt(row);
-  putUint32(r + unique_item::kNamePointer, namePointer, bytes);
-  putByte(r + unique_item::kQlvl, record.qlvl, bytes);
-  putByte(r + unique_item::kItemId, record.itemId, bytes);
-  putByte(r + unique_item::kPowerCount, record.powerCount, bytes);
+  storeFields(uniqueItemFields(), record, r, std::span(&namePointer, 1), bytes);
   for (int slot = 0; slot < kUniquePowerSlots; ++slot) {
-    const int64_t at = uniquePowerAt(r, slot);
-    const UniquePowerRecord& power =
-        record.powers[static_cast<std::size_t>(slot)];
-    putByte(at, power.id, bytes);
-    putInt32(at + unique_item::kPowerParam1, power.param1, bytes);
-    putInt32(at + unique_item::kPowerParam2, power.param2, bytes);
+    storeFields(uniquePowerFields(),
+                record.powers[static_cast<std::size_t>(slot)],
+                uniquePowerAt(r, slot), {}, bytes);
   }
 }
 
 void storeMonsterRecord(const TableLayout& layout, int row,
                         const MonsterRecord& record, uint32_t namePointer,
                         std::string* bytes) {
-  const int64_t r = layout.monsters.recordAt(row);
-  putUint32(r + monster::kNamePointer, namePointer, bytes);
-  putByte(r + monster::kMinLevel, record.minLevel, bytes);
-  putByte(r + monster::kMlvl, record.mlvl, bytes);
-  putByte(availabilityEntry(layout, row), record.available, bytes);
-  const int maxLevel = record.maxLevel == MonsterRecord::kDefaultMaxLevel
-                           ? std::min(record.minLevel + 8, 255)
-                           : record.maxLevel;
-  putByte(r + monster::kMaxLevel, maxLevel, bytes);
-  putByte(r + monster::kTreasure, record.treasure, bytes);
-  putByte(r + monster::kTreasure + 1, record.treasure >> 8, bytes);
+  MonsterRecord stored = record;
+  if (stored.maxLevel == MonsterRecord::kDefaultMaxLevel) {
+    stored.maxLevel = std::min(stored.minLevel + 8, 255);
+  }
+  storeFields(monsterFields(), stored, layout.monsters.recordAt(row),
+              std::span(&namePointer, 1), bytes);
+  storeFields(availabilityFields(), stored, availabilityEntry(layout, row), {},
+              bytes);
 }
 
 void storeUniqueMonsterRecord(const TableLayout& layout, int row,
                               const UniqueMonsterRecord& record,
                               uint32_t namePointer, std::string* bytes) {
-  const int64_t r = layout.bosses.recordAt(row);
-  putByte(r + boss::kBaseType, record.baseType, bytes);
-  putUint32(r + boss::kNamePointer, namePointer, bytes);
-  putByte(r + boss::kLevel, record.level, bytes);
-  putByte(r + boss::kMinDamage, record.minDamage, bytes);
+  storeFields(uniqueMonsterFields(), record, layout.bosses.recordAt(row),
+              std::span(&namePointer, 1), bytes);
 }
 
 void storeSpellRecord(const TableLayout& layout, int row,
                       const SpellRecord& record, uint32_t namePointer,
                       std::string* bytes) {
-  const int64_t r = layout.spells.recordAt(row);
-  putUint32(r + spell::kNamePointer, namePointer, bytes);
-  putByte(r + spell::kStaffQlvl, record.staffQlvl, bytes);
-  putInt32(r + spell::kFewestCharges, record.fewestCharges, bytes);
-  putInt32(r + spell::kMostCharges, record.mostCharges, bytes);
-  putInt32(r + spell::kCostPerCharge, record.costPerCharge, bytes);
-  putInt32(r + spell::kStaffMagic, record.staffMagic, bytes);
+  storeFields(spellFields(), record, layout.spells.recordAt(row),
+              std::span(&namePointer, 1), bytes);
 }
 
 ItemClass itemClassOf(int itemType) {

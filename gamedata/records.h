@@ -1,14 +1,17 @@
 // records.h: the game's table records as typed rows, and the item type
 // groups.
 //
-// Every field offset of every record lives in records.cpp; both programs
-// read rows through the readers below, and the test file builder writes them
-// through the store functions, so a layout is stated once.
+// Each record is described once, as a table of its fields (records.cpp):
+// both programs read rows through the readers below, which walk those
+// tables, and the test file builder writes them through the store
+// functions, which walk the same ones.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "gamedata/exe_reader.h"
 #include "gamedata/table_layout.h"
@@ -136,6 +139,61 @@ struct SpellRecord {
   int32_t staffMagic = 0;  // the magic that a staff of the spell requires
   bool nullName = false;   // its name pointer is 0 (read only)
 };
+
+// How the bytes of one field are held.
+enum class FieldKind {
+  kByte,         // 1 byte, 0 to 255
+  kSignedByte,   // 1 byte, -128 to 127 (the game's char)
+  kUint16,       // 2 bytes, little-endian
+  kInt32,        // 4 bytes, little-endian two's complement
+  kNamePointer,  // 4 bytes: the stored pointer of a zero-ended name
+  kUnused,       // bytes that neither program reads, `width` of them
+};
+
+// One field of a record of type Record: its name, its offset from the
+// record's first byte, its kind and the member it is read into (a number,
+// or a name's text); an unused run of bytes has neither. Every byte of a
+// record belongs to exactly one field, so a table of them states the whole
+// layout; an unused run is named "unused" and its offset.
+template <typename Record>
+struct RecordField {
+  std::string_view name;
+  int offset = 0;
+  FieldKind kind = FieldKind::kUnused;
+  int width = 0;  // kUnused only; the others' width is their kind's
+  int Record::*number = nullptr;
+  std::string Record::*text = nullptr;
+};
+
+// The width in bytes of a field.
+template <typename Record>
+constexpr int widthOf(const RecordField<Record>& field) {
+  switch (field.kind) {
+    case FieldKind::kByte:
+    case FieldKind::kSignedByte: return 1;
+    case FieldKind::kUint16: return 2;
+    case FieldKind::kInt32:
+    case FieldKind::kNamePointer: return 4;
+    case FieldKind::kUnused: break;
+  }
+  return field.width;
+}
+
+// The fields of each record, in offset order. A unique item's six power
+// slots follow its own fields, each laid out as uniquePowerFields(), the
+// first at kUniquePowerSlotOffset; a monster type's availability is the
+// first byte of its availability entry (availabilityFields()), whose
+// stride the release gives.
+std::span<const RecordField<AffixRecord>> affixFields();
+std::span<const RecordField<ItemRecord>> itemFields();
+std::span<const RecordField<UniqueItemRecord>> uniqueItemFields();
+std::span<const RecordField<UniquePowerRecord>> uniquePowerFields();
+std::span<const RecordField<MonsterRecord>> monsterFields();
+std::span<const RecordField<MonsterRecord>> availabilityFields();
+std::span<const RecordField<UniqueMonsterRecord>> uniqueMonsterFields();
+std::span<const RecordField<SpellRecord>> spellFields();
+constexpr int kUniquePowerSlotOffset = 12;
+constexpr int kUniquePowerSlotSize = 12;
 
 // The readers take a table and a row of it. Affixes and base items are
 // read from either of their spans (prefixes or suffixes; the checker's or

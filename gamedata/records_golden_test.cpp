@@ -3,6 +3,7 @@
 // constants that the readers and the test file builder share.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -562,4 +563,147 @@ TEST(RecordsGoldenTest, ProfilesAndTableLayouts) {
               e.prefix + int64_t{e.suffixStart + e.suffixRows + 1} * 48);
     EXPECT_EQ(int64_t{e.boss}, e.availability + int64_t{e.monsters} * e.stride);
   }
+}
+
+namespace {
+
+// Checks that `fields` lay out `size` bytes, each in exactly one field, in
+// offset order, with unused runs named by their offset and no name twice.
+template <typename Record>
+void expectWholeLayout(std::span<const RecordField<Record>> fields, int from,
+                       int size) {
+  int next = from;
+  std::vector<std::string_view> names;
+  for (const RecordField<Record>& f : fields) {
+    EXPECT_EQ(next, f.offset) << f.name;
+    EXPECT_GT(widthOf(f), 0) << f.name;
+    next = f.offset + widthOf(f);
+    if (f.kind == FieldKind::kUnused) {
+      EXPECT_EQ("unused" + std::to_string(f.offset), f.name);
+    } else {
+      EXPECT_TRUE(f.number != nullptr || f.text != nullptr) << f.name;
+    }
+    EXPECT_EQ(names.end(), std::find(names.begin(), names.end(), f.name))
+        << f.name;
+    names.push_back(f.name);
+  }
+  EXPECT_EQ(from + size, next);
+}
+
+// A value of a field's kind that no neighbour's bytes could give.
+int sampleOf(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::kByte: return 0xA7;
+    case FieldKind::kSignedByte: return -89;
+    case FieldKind::kUint16: return 0xC35A;
+    default: return -1234567;
+  }
+}
+
+// Stores, for each number field of `fields` alone, a record holding a
+// sample in that field, reads it back, and expects that field to hold the
+// sample and every other number field 0.
+template <typename Record, typename Store, typename Read>
+void expectEachFieldReadsBack(std::span<const RecordField<Record>> fields,
+                              Store store, Read read) {
+  for (const RecordField<Record>& f : fields) {
+    if (f.number == nullptr) continue;
+    Record record;
+    for (const RecordField<Record>& g : fields) {
+      if (g.number != nullptr) record.*g.number = 0;
+    }
+    record.*f.number = sampleOf(f.kind);
+    std::string bytes(4096, '\0');
+    store(record, &bytes);
+    TempDir dir;
+    writeFileBytes(dir.file("game.exe"), bytes);
+    GameExeReader reader;
+    ASSERT_TRUE(openGameExe(reader, dir.file("game.exe"), 0x402200));
+    const Record back = read(reader);
+    for (const RecordField<Record>& g : fields) {
+      if (g.number == nullptr) continue;
+      EXPECT_EQ(&g == &f ? sampleOf(f.kind) : 0, back.*g.number)
+          << f.name << " stored, " << g.name << " read";
+    }
+  }
+}
+
+}  // namespace
+
+// Every byte of every record is in one row of its table, and every row
+// that names a member reads back what the store wrote, through the tables'
+// one reader and one store.
+TEST(RecordsGoldenTest, EachRecordIsItsTableOfFields) {
+  expectWholeLayout(affixFields(), 0, 48);
+  expectWholeLayout(itemFields(), 0, 76);
+  expectWholeLayout(uniqueItemFields(), 0, kUniquePowerSlotOffset);
+  expectWholeLayout(uniquePowerFields(), 0, kUniquePowerSlotSize);
+  EXPECT_EQ(84, kUniquePowerSlotOffset + kUniquePowerSlots * 12);
+  expectWholeLayout(monsterFields(), 0, 128);
+  expectWholeLayout(availabilityFields(), 0, 1);
+  expectWholeLayout(uniqueMonsterFields(), 0, 32);
+  expectWholeLayout(spellFields(), 0, 56);
+
+  const TableLayout t = handMadeLayout();
+  expectEachFieldReadsBack(
+      affixFields(),
+      [&](const AffixRecord& r, std::string* b) {
+        storeAffixRecord(t.prefixes, 1, r, 0, b);
+      },
+      [&](GameExeReader& reader) {
+        return readAffixRecord(reader, t.prefixes, 1);
+      });
+  expectEachFieldReadsBack(
+      itemFields(),
+      [&](const ItemRecord& r, std::string* b) {
+        storeItemRecord(t.dumperItems, 1, r, 0, 0, b);
+      },
+      [&](GameExeReader& reader) {
+        return readItemRecord(reader, t.dumperItems, 1);
+      });
+  expectEachFieldReadsBack(
+      uniqueItemFields(),
+      [&](const UniqueItemRecord& r, std::string* b) {
+        storeUniqueItemRecord(t, 1, r, 0, b);
+      },
+      [&](GameExeReader& reader) {
+        return readUniqueItemRecord(reader, t, 1);
+      });
+  for (int slot = 0; slot < kUniquePowerSlots; ++slot) {
+    const auto s = static_cast<std::size_t>(slot);
+    expectEachFieldReadsBack(
+        uniquePowerFields(),
+        [&](const UniquePowerRecord& r, std::string* b) {
+          UniqueItemRecord unique;
+          unique.powers[s] = r;
+          storeUniqueItemRecord(t, 1, unique, 0, b);
+        },
+        [&](GameExeReader& reader) {
+          return readUniqueItemRecord(reader, t, 1).powers[s];
+        });
+  }
+  // The monster's own fields and its availability entry's.
+  for (auto fields : {monsterFields(), availabilityFields()}) {
+    expectEachFieldReadsBack(
+        fields,
+        [&](MonsterRecord r, std::string* b) {
+          if (r.maxLevel == MonsterRecord::kDefaultMaxLevel) r.maxLevel = 0;
+          storeMonsterRecord(t, 3, r, 0, b);
+        },
+        [&](GameExeReader& reader) { return readMonsterRecord(reader, t, 3); });
+  }
+  expectEachFieldReadsBack(
+      uniqueMonsterFields(),
+      [&](const UniqueMonsterRecord& r, std::string* b) {
+        storeUniqueMonsterRecord(t, 1, r, 0, b);
+      },
+      [&](GameExeReader& reader) {
+        return readUniqueMonsterRecord(reader, t, 1);
+      });
+  expectEachFieldReadsBack(
+      spellFields(),
+      [&](const SpellRecord& r, std::string* b) {
+        storeSpellRecord(t, 1, r, 0, b);
+      },
+      [&](GameExeReader& reader) { return readSpellRecord(reader, t, 1); });
 }
