@@ -194,33 +194,6 @@ TEST_F(DropRulesTest, Line9NamesTheDroppers) {
   expectAnswerEndings(scene_, cases);
 }
 
-// The switch: on for a last character 1, with either line end; off when
-// missing or anything else.
-TEST_F(DropRulesTest, Line9Switch) {
-  const std::string lists = "Bosses that drop it on normal difficulty: ";
-  const struct {
-    std::optional<std::string> line9;
-    const char* lineEnd;
-    bool on;
-  } cases[] = {
-      {kLine9On, "\r\n", true},
-      {"Name the monsters that drop it = 1", "\n", true},
-      {"Name the monsters that drop it = 1", "", true},
-      {"Name the monsters that drop it = 0", "\r\n", false},
-      {"Name the monsters that drop it = 1 ", "\r\n", false},
-      {std::nullopt, "\r\n", false},
-  };
-  for (const auto& c : cases) {
-    ConfigLines lines = dropConfig();
-    lines.droppers = c.line9;
-    lines.lastLineEnd = c.lineEnd;
-    configure(lines);
-    const ProgramResult r = zolt("Colossus Heart\n");
-    EXPECT_EQ(c.on, r.output.find(lists) != std::string::npos)
-        << c.line9.value_or("(none)") << " ended by " << c.lineEnd;
-  }
-}
-
 // With line 6 off the screen shows no location section, yet the log gets
 // the whole of it, lists included; v1.07 names no droppers.
 TEST_F(DropRulesTest, ListsGoToTheLogAndNotUnderV107) {

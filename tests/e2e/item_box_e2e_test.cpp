@@ -204,30 +204,6 @@ TEST_F(ItemBoxTest, TwoPartsOnOneFieldUnderHellfire) {
             itemInfoOf("Sharp Long Blade of Decay"));
 }
 
-// The same switch rule as lines 7 to 10: on only for a last "1" before the
-// line end (CR LF or LF); a missing line is off.
-TEST_F(ItemBoxTest, Line11Switch) {
-  const std::string withBox =
-      info("Base item type band qlvl: 1\nThe game shows on it:\n");
-  const std::string withoutBox = info("Base item type band qlvl: 1\n");
-  const struct {
-    std::optional<std::string> line;
-    const char* lineEnd;
-    std::string info;
-  } cases[] = {
-      {"Show = 1", "\r\n", withBox},      {"Show = 1", "\n", withBox},
-      {"Show = 0", "\r\n", withoutBox},   {"Show = 1 ", "\r\n", withoutBox},
-      {std::nullopt, "\r\n", withoutBox},
-  };
-  for (const auto& c : cases) {
-    lines_.gameBox = c.line;
-    lines_.lineEnd = c.lineEnd;
-    writeConfig(scene_, lines_);
-    EXPECT_EQ(c.info, itemInfoOf("Band"))
-        << c.line.value_or("(missing)") << " " << (c.lineEnd[0] == '\n');
-  }
-}
-
 // With line 5 off the screen shows no item information, and the log gets
 // all of it, the block included.
 TEST_F(ItemBoxTest, TheLogGetsTheBlockWithLine5Off) {

@@ -567,37 +567,6 @@ TEST_F(ItemSourceLinesTest, EachShownNameCandidateHasItsOwnLines) {
       answers[0]);
 }
 
-// The switch: on for a last character 1, with either line end or none;
-// off for anything else, and when missing.
-TEST_F(ItemSourceLinesTest, Line10Switch) {
-  const std::string withoutLines =
-      valid("kelp vest") + dropsAt("kelp vest", 8, 8, 5);
-  const std::string withLines = valid("kelp vest") + kKelpVestLocation;
-  const struct {
-    std::optional<std::string> line10;  // none: the file ends after line 9
-    const char* lineEnd;
-    const std::string& answer;
-  } cases[] = {
-      {kLine10On, "\r\n", withLines},
-      {"Name the shops = 1", "\n", withLines},
-      {"Name the shops = 1", "", withLines},
-      {"Name the shops = 0", "\r\n", withoutLines},
-      {"Name the shops = 1 ", "\r\n", withoutLines},
-      {std::nullopt, "\r\n", withoutLines},
-  };
-  for (const auto& c : cases) {
-    ConfigLines lines = sourcesConfig();
-    lines.sources = c.line10;
-    lines.lastLineEnd = c.lineEnd;
-    configure(lines);
-    const ProgramResult r = zolt("Kelp Vest\n");
-    const std::vector<std::string> answers = answersIn(r.output);
-    ASSERT_EQ(1u, answers.size()) << r.output;
-    EXPECT_EQ(c.answer, answers[0])
-        << c.line10.value_or("(none)") << " ended by " << c.lineEnd;
-  }
-}
-
 // With line 6 off the screen shows no location section; the log gets the
 // whole of it, line 10's lines included.
 TEST_F(ItemSourceLinesTest, LinesGoToTheLogWithLine6Off) {

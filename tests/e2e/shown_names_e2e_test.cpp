@@ -129,24 +129,12 @@ TEST(ShownNamesTest, NamesNoCandidateFits) {
   }
 }
 
-TEST(ShownNamesTest, TheSwitchLine) {
+// With line 7 off a name that only the game shows matches nothing; the
+// switch line's rule is the one of every switch (switch_lines_e2e_test).
+TEST(ShownNamesTest, OffMatchesOnlyFullNames) {
   ShownScene s;
   const std::string off = s.answer("Keen Sword of the Fox", kOff).first;
   EXPECT_EQ("\nCould not match the base item!\n", off);
   const std::string on = s.answer("Keen Sword of the Fox", kOn).first;
   EXPECT_EQ(0u, on.find("\nThe game shows this name for 2 base items"));
-  const struct {
-    const char* line7;
-    const char* end;
-    bool on;
-  } cases[] = {
-      {"Match = 0", "\r\n", false},  {"Match = 1", "\r\n", true},
-      {"Match = 1", "\n", true},     {"Match = 1", "", true},
-      {"Match = 1 ", "\r\n", false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(c.on ? on : off,
-              s.answer("Keen Sword of the Fox", c.line7, c.end).first)
-        << c.line7 << " ended by " << c.end;
-  }
 }
