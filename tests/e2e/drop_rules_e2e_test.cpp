@@ -3,6 +3,7 @@
 // on a world that shows each rule.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/answer_texts.h"
 #include "tests/e2e/scene.h"
 #include "testsupport/game_file_builder.h"
 
@@ -90,33 +91,6 @@ class DropRulesTest : public ::testing::Test {
   }
   Scene scene_;
 };
-
-std::string dropsAt(const std::string& item, int mlvl, int bossMlvl, int level,
-                    const char* difficulty = "normal") {
-  const std::string boss =
-      bossMlvl < 0 ? std::string("(no boss drops it)")
-                   : "(mlvl " + std::to_string(bossMlvl) + " if a boss)";
-  return "\nThe item " + item +
-         " can be dropped by monsters which are at least mlvl " +
-         std::to_string(mlvl) + " " + boss +
-         ", the earliest it can drop is level " + std::to_string(level) +
-         ", on " + difficulty + " difficulty.\n";
-}
-
-std::string onlyBosses(const std::string& item, int mlvl, int level,
-                       const char* difficulty = "normal") {
-  return "\nThe item " + item +
-         " can be dropped only by bosses, which are at least mlvl " +
-         std::to_string(mlvl) + ", the earliest it can drop is level " +
-         std::to_string(level) + ", on " + difficulty + " difficulty.\n";
-}
-
-std::string neverDrops(const std::string& item) {
-  return "\nThe item " + item +
-         " cannot be dropped by monsters on any difficulty.\n";
-}
-
-constexpr int kNoBoss = -1;
 
 }  // namespace
 

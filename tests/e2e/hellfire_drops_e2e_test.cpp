@@ -2,6 +2,7 @@
 // Hellfire places and equips its monsters, through the whole program.
 #include <gtest/gtest.h>
 
+#include "tests/e2e/answer_texts.h"
 #include "tests/e2e/scene.h"
 #include "testsupport/game_file_builder.h"
 
@@ -67,11 +68,6 @@ std::string location(const std::string& item, const std::string& figures,
          "least mlvl " +
          figures + ", the earliest it can drop is level " +
          std::to_string(level) + ", on " + difficulty + " difficulty.\n";
-}
-
-std::string neverDrops(const std::string& item) {
-  return "\nThe item " + item +
-         " cannot be dropped by monsters on any difficulty.\n";
 }
 
 }  // namespace

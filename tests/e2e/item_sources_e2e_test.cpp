@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checker/texts.h"
+#include "tests/e2e/answer_texts.h"
 #include "tests/e2e/scene.h"
 #include "testsupport/game_file_builder.h"
 
@@ -208,36 +209,6 @@ class ItemSourceLinesTest : public ::testing::Test {
   Scene scene_;
 };
 
-std::string valid(const std::string& item) {
-  return "\nResults\n~~~~~~~\nThe item " + item + " is a valid item.\n";
-}
-
-constexpr int kNoBoss = -1;
-
-std::string dropsAt(const std::string& item, int mlvl, int bossMlvl,
-                    int level) {
-  const std::string boss =
-      bossMlvl < 0 ? std::string("(no boss drops it)")
-                   : "(mlvl " + std::to_string(bossMlvl) + " if a boss)";
-  return "\nThe item " + item +
-         " can be dropped by monsters which are at least mlvl " +
-         std::to_string(mlvl) + " " + boss +
-         ", the earliest it can drop is level " + std::to_string(level) +
-         ", on normal difficulty.\n";
-}
-
-std::string onlyBosses(const std::string& item, int mlvl, int level) {
-  return "\nThe item " + item +
-         " can be dropped only by bosses, which are at least mlvl " +
-         std::to_string(mlvl) + ", the earliest it can drop is level " +
-         std::to_string(level) + ", on normal difficulty.\n";
-}
-
-std::string neverDrops(const std::string& item) {
-  return "\nThe item " + item +
-         " cannot be dropped by monsters on any difficulty.\n";
-}
-
 // The lines of line 10.
 std::string chests(int level) {
   return "Chests and barrels hold it from dungeon level " +
@@ -272,8 +243,7 @@ const std::string kNever =
 // The answer to an item that nothing makes: not valid, for that reason,
 // and so no location section.
 std::string neverMade(const std::string& item) {
-  return "\nResults\n~~~~~~~\nThe item " + item + " is not a valid item.\n" +
-         kNever;
+  return notValid(item) + kNever;
 }
 
 // The Kelp Vest, a plain armor that every source but Adria and the quests

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/answer_texts.h"
 #include "tests/e2e/scene.h"
 #include "testsupport/game_file_builder.h"
 
@@ -58,9 +59,8 @@ GameFileRows sameNameWorld() {
   return w;
 }
 
-std::string results(const std::string& item, bool valid = true) {
-  return "\nResults\n~~~~~~~\nThe item " + item +
-         (valid ? " is a valid item.\n" : " is not a valid item.\n");
+std::string results(const std::string& item, bool isValid = true) {
+  return isValid ? valid(item) : notValid(item);
 }
 
 std::string info(const std::string& lines) {
