@@ -11,6 +11,7 @@
 #include "base/text_file.h"
 #include "checker/answer.h"
 #include "checker/texts.h"
+#include "gamedata/config_hints.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ void appendCandidateLine(const GameTables& tables,
   *out += " base items: ";
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) *out += ", ";
-    *out += tables.baseItems[static_cast<std::size_t>(items[i].baseRow)].name;
+    appendPrintableText(
+        tables.baseItems[static_cast<std::size_t>(items[i].baseRow)].name, out);
   }
   *out += ".\n";
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "checker/text_append.h"
+#include "gamedata/config_hints.h"
 
 namespace {
 
@@ -18,6 +19,14 @@ void appendPiece(const char (&literal)[N], std::string* out) {
   out->append(literal, N - 1);
 }
 void appendPiece(std::string_view text, std::string* out) { out->append(text); }
+
+// A name from the tables, every byte outside 0x20-0x7E shown as \xHH.
+struct TableName {
+  std::string_view text;
+};
+void appendPiece(TableName name, std::string* out) {
+  appendPrintableText(name.text, out);
+}
 
 // Appends every piece to `out`.
 template <typename... Pieces>
@@ -40,17 +49,19 @@ std::string_view suffixName(const ResolvedItem& item) {
 
 // Appends the display name: "prefix base of suffix", as far as present.
 void appendDisplayName(const ResolvedItem& item, std::string* out) {
-  if (item.prefix != nullptr) append(out, item.prefix->name, " ");
-  out->append(baseNameOf(item));
-  if (hasSuffixOrSpell(item)) append(out, " of ", suffixNameOf(item));
+  if (item.prefix != nullptr) append(out, TableName{item.prefix->name}, " ");
+  append(out, TableName{baseNameOf(item)});
+  if (hasSuffixOrSpell(item)) {
+    append(out, " of ", TableName{suffixNameOf(item)});
+  }
 }
 
 // Appends the sentence that gives the reason why the item is not valid.
 void appendReason(const ResolvedItem& item, const Verdict& v,
                   std::string* out) {
-  const std::string_view prefix = prefixName(item);
-  const std::string_view suffix = suffixName(item);
-  const std::string_view base = baseNameOf(item);
+  const TableName prefix{prefixName(item)};
+  const TableName suffix{suffixName(item)};
+  const TableName base{baseNameOf(item)};
   switch (v.reason) {
     case Reason::kNone: break;
     case Reason::kCombination:
@@ -87,16 +98,16 @@ void appendResults(const ResolvedItem& item, const Verdict& v,
 void appendItemInfo(const ResolvedItem& item, std::string* out) {
   append(out, "\nItem Information\n~~~~~~~~~~~~~~~~\n");
   if (item.prefix != nullptr) {
-    append(out, "Prefix ", item.prefix->name, " qlvl: ");
+    append(out, "Prefix ", TableName{item.prefix->name}, " qlvl: ");
     appendInt(item.prefix->qlvl, out);
     *out += '\n';
   }
   if (hasSuffixOrSpell(item)) {
-    append(out, "suffix ", suffixNameOf(item), " qlvl: ");
+    append(out, "suffix ", TableName{suffixNameOf(item)}, " qlvl: ");
     appendInt(suffixQlvlOf(item), out);
     *out += '\n';
   }
-  append(out, "Base item type ", baseNameOf(item), " qlvl: ");
+  append(out, "Base item type ", TableName{baseNameOf(item)}, " qlvl: ");
   appendInt(baseQlvlOf(item), out);
   *out += '\n';
 }

@@ -4,21 +4,37 @@
 
 #include "gamedata/release.h"
 
+namespace {
+
+bool isPrintableByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x20 && byte <= 0x7E;
+}
+
+}  // namespace
+
 std::string printableText(std::string_view text) {
-  static constexpr char kHexDigits[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte <= 0x7E) {
-      out += c;
-    } else {
-      out += "\\x";
-      out += kHexDigits[byte >> 4];
-      out += kHexDigits[byte & 0x0F];
-    }
-  }
+  appendPrintableText(text, &out);
   return out;
+}
+
+void appendPrintableText(std::string_view text, std::string* out) {
+  static constexpr char kHexDigits[] = "0123456789ABCDEF";
+  // The runs of printable bytes are appended whole: a name of the real
+  // tables is one such run.
+  while (!text.empty()) {
+    std::size_t run = 0;
+    while (run < text.size() && isPrintableByte(text[run])) ++run;
+    out->append(text.data(), run);
+    if (run == text.size()) return;
+    const auto byte = static_cast<unsigned char>(text[run]);
+    const char escaped[4] = {'\\', 'x', kHexDigits[byte >> 4],
+                             kHexDigits[byte & 0x0F]};
+    out->append(escaped, 4);
+    text.remove_prefix(run + 1);
+  }
 }
 
 std::string versionLineHint(const Config& config) {
