@@ -49,14 +49,9 @@ void openAnswerLog(AnswerLog& log, const std::string& argument,
   spared.paths = {config.gameExePath, kCheckerConfigFile};
   spared.standardInput = true;
   spared.standardOutput = true;
-  bool created = mayCreate(path, spared) && openOutputFile(log.file, path);
-  // Another run that logs to the same file keeps it, untouched; a file
-  // that cannot be locked at all is written without the lock.
-  if (created && lockOutputFile(log.file) == FileLock::kHeldElsewhere) {
-    closeOutputFile(log.file);
-    created = false;
-  }
-  if (!created) {
+  // Another run that logs to the same file, or a gorvu that writes it as a
+  // report, keeps it, untouched.
+  if (!openLockedFile(log.file, path, spared)) {
     printText(out, std::string(kLogNotCreatedText) + path + "\n");
     log.notCreated = true;
     return;
