@@ -85,7 +85,8 @@ bool isSameFile(const std::string& a, const std::string& b) {
   return sameIdentity(x, y);
 }
 
-bool isStandardStreamFile(StandardStream stream, const std::string& path) {
+bool isStandardStreamFile(StandardStream stream, const std::string& path,
+                          StreamKinds) {
   if (path.find('\0') != std::string::npos) return false;
   HANDLE handle = GetStdHandle(
       stream == StandardStream::kInput ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE);
@@ -261,13 +262,18 @@ bool isSameFile(const std::string& a, const std::string& b) {
   return sameIdentity(x, y);
 }
 
-bool isStandardStreamFile(StandardStream stream, const std::string& path) {
+bool isStandardStreamFile(StandardStream stream, const std::string& path,
+                          StreamKinds kinds) {
   if (path.find('\0') != std::string::npos) return false;
   const int fd =
       stream == StandardStream::kInput ? STDIN_FILENO : STDOUT_FILENO;
   struct stat x {};
   struct stat y {};
-  if (fstat(fd, &x) != 0 || !S_ISREG(x.st_mode)) return false;
+  if (fstat(fd, &x) != 0) return false;
+  const bool kindCounts =
+      S_ISREG(x.st_mode) || (kinds == StreamKinds::kAnyButDevice &&
+                             (S_ISFIFO(x.st_mode) || S_ISSOCK(x.st_mode)));
+  if (!kindCounts) return false;
   if (stat(path.c_str(), &y) != 0) return false;
   return sameIdentity(x, y);
 }

@@ -14,11 +14,12 @@ bool mayCreate(const std::string& path, const SparedFiles& spared) {
     if (isSameFile(path, input)) return false;
   }
   if (spared.standardInput &&
-      isStandardStreamFile(StandardStream::kInput, path)) {
+      isStandardStreamFile(StandardStream::kInput, path, spared.streamKinds)) {
     return false;
   }
-  return !(spared.standardOutput &&
-           isStandardStreamFile(StandardStream::kOutput, path));
+  return !(
+      spared.standardOutput &&
+      isStandardStreamFile(StandardStream::kOutput, path, spared.streamKinds));
 }
 
 bool openLockedFile(OutputFile& file, const std::string& path,

@@ -13,11 +13,13 @@ void printText(std::FILE* out, std::string_view text);
 
 // The files that a file the program writes must never be: its own input
 // files, through any path or link, and its standard input or output when
-// that is a regular file.
+// that is a regular file (or, with `streamKinds` kAnyButDevice, also a
+// FIFO, a pipe or a socket).
 struct SparedFiles {
   std::vector<std::string> paths;
   bool standardInput = false;
   bool standardOutput = false;
+  StreamKinds streamKinds = StreamKinds::kRegularFile;
 };
 
 // True when `path` may be created or emptied: it is not empty, holds no zero

@@ -44,11 +44,13 @@ void openAnswerLog(AnswerLog& log, const std::string& argument,
   }
   log.path = path;
   // The log never replaces the game executable, the configuration, or
-  // what the checker reads or writes as its standard streams.
+  // what the checker reads or writes as its standard streams: not even a
+  // pipe, into which the answers would be read back as names.
   SparedFiles spared;
   spared.paths = {config.gameExePath, kCheckerConfigFile};
   spared.standardInput = true;
   spared.standardOutput = true;
+  spared.streamKinds = StreamKinds::kAnyButDevice;
   // Another run that logs to the same file, or a gorvu that writes it as a
   // report, keeps it, untouched.
   if (!openLockedFile(log.file, path, spared)) {

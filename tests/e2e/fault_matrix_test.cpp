@@ -18,6 +18,12 @@
 #include "tests/e2e/scene.h"
 
 #ifdef __linux__
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
 #include "tests/e2e/child_run.h"
 #endif
 
@@ -386,19 +392,70 @@ TEST(FaultMatrixTest, NoFileIsTheProgramsOwnStandardOutput) {
     EXPECT_TRUE(fs::exists(scene.run / "affixes.txt"));
     EXPECT_FALSE(fs::exists(scene.run / "uniqitem.txt"));
   }
-  {
-    // Only a regular file counts: a log that is the standard output pipe
-    // is written, each answer reaching it before the screen's copy.
+}
+
+// A log that is zolt's own standard input or output, by identity: a regular
+// file, a pipe or a FIFO, through /dev/stdin, /proc/self/fd/0 or a hard
+// link, is refused (answers read back as names, a full pipe that blocks);
+// a device never matches.
+TEST(FaultMatrixTest, NoLogIsZoltsOwnInputOrOutput) {
+  const std::string typed = "Keen Flail of the Deep\nexit\n";
+  const std::string answers =
+      kStart + kPrompt + kDeepAnswer + kPrompt + kFarewell;
+  const struct {
+    std::string what, log;
+    std::string inputPath;  // "": a pipe; "fifo": a FIFO fed by the test
+    bool refused;
+  } cases[] = {
+      {"standard output, a pipe", "/dev/stdout", "", true},
+      {"standard input, a pipe", "/dev/stdin", "", true},
+      {"standard input through /proc", "/proc/self/fd/0", "", true},
+      {"standard input, a FIFO", "in.fifo", "fifo", true},
+      {"a hard link to the input file", "link.txt", "in.txt", true},
+      {"the null device as both", "/dev/null", "/dev/null", false},
+  };
+  for (const auto& c : cases) {
     Scene scene;
     setUpWorld(scene);
-    ChildResult r =
-        runChild(childIn(scene.run, ZOLT_PROGRAM, {"-f:/dev/stdout"},
-                         "Keen Flail of the Deep\nexit\n"));
-    EXPECT_EQ(0, r.status);
-    EXPECT_EQ(kStart + kPrompt + withCrLf(kDeepAnswer) + kDeepAnswer + kPrompt +
-                  kFarewell,
-              r.output);
+    ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f:" + c.log}, typed);
+    std::thread feeder;
+    if (c.inputPath == "fifo") {
+      const std::string fifo = scene.file("in.fifo");
+      ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+      run.inputPath = fifo;
+      feeder = std::thread([fifo, typed] {
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        EXPECT_EQ(static_cast<ssize_t>(typed.size()),
+                  write(fd, typed.data(), typed.size()));
+        close(fd);
+      });
+    } else if (c.inputPath == "in.txt") {
+      scene.write("in.txt", typed);
+      fs::create_hard_link(scene.run / "in.txt", scene.run / "link.txt");
+      run.inputPath = "in.txt";
+    } else {
+      run.inputPath = c.inputPath;
+    }
+    const ChildResult r = runChild(run);
+    if (feeder.joinable()) feeder.join();
+    if (c.refused) {
+      EXPECT_EQ(1, r.status) << c.what;
+      EXPECT_EQ("\nunable to create " + c.log + "\n" + answers, r.output)
+          << c.what;
+    } else {
+      EXPECT_EQ(0, r.status) << c.what;
+      EXPECT_EQ(kStart + kPrompt + kFarewell, r.output) << c.what;
+    }
   }
+  // The input file is as it was.
+  Scene scene;
+  setUpWorld(scene);
+  scene.write("in.txt", typed);
+  ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f:in.txt"});
+  run.inputPath = "in.txt";
+  EXPECT_EQ(1, runChild(run).status);
+  EXPECT_EQ(typed, scene.read("in.txt"));
 }
 
 TEST(FaultMatrixTest, ReadErrorsOfStandardInput) {
