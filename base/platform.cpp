@@ -279,8 +279,19 @@ bool isStandardStreamFile(StandardStream stream, const std::string& path,
 }
 
 bool openOutputFile(OutputFile& file, const std::string& path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+  // Without waiting for a reader: a FIFO that nobody reads fails at once
+  // (ENXIO) where a plain open would wait without end. The writes then
+  // wait as usual.
+  int fd = -1;
+  do {
+    fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK, 0666);
+  } while (fd < 0 && errno == EINTR);
   if (fd < 0) return false;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    close(fd);
+    return false;
+  }
   file.handle = fd;
   return true;
 }

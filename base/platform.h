@@ -72,7 +72,9 @@ struct OutputFile {
 };
 
 // Opens `path` for writing, creating it when it does not exist and keeping
-// what it holds; writes start at its beginning. Returns false on failure.
+// what it holds; writes start at its beginning. Returns false on failure,
+// and at once for a FIFO that no process reads (on POSIX the file is opened
+// without waiting, then made blocking again).
 bool openOutputFile(OutputFile& file, const std::string& path);
 
 // What a try for a file's lock gave.

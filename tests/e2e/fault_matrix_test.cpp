@@ -458,6 +458,57 @@ TEST(FaultMatrixTest, NoLogIsZoltsOwnInputOrOutput) {
   EXPECT_EQ(typed, scene.read("in.txt"));
 }
 
+// A FIFO as the log or as a report is opened without waiting for a reader:
+// with none it is a file that cannot be created, at once; with one it is
+// written as any file.
+TEST(FaultMatrixTest, AFifoAsLogOrReportNeedsAReader) {
+  for (const bool reader : {false, true}) {
+    Scene scene;
+    setUpWorld(scene);
+    const std::string fifo = scene.file("answers.fifo");
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, mkfifo(scene.file("items.txt").c_str(), 0600));
+    // The reader takes what the program writes once it has ended: both
+    // texts fit into the FIFO's buffer.
+    const int logReader =
+        reader ? open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    const int itemsReader =
+        reader ? open(scene.file("items.txt").c_str(), O_RDONLY | O_NONBLOCK)
+               : -1;
+    auto drain = [](int fd) {
+      std::string bytes;
+      char buffer[4096];
+      ssize_t got = 0;
+      while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(got));
+      }
+      close(fd);
+      return bytes;
+    };
+    const ChildResult z =
+        runChild(childIn(scene.run, ZOLT_PROGRAM, {"-f:answers.fifo"},
+                         "Keen Flail of the Deep\nexit\n"));
+    const ChildResult g = runChild(childIn(scene.run, GORVU_PROGRAM, {}));
+    const std::string answers =
+        kStart + kPrompt + kDeepAnswer + kPrompt + kFarewell;
+    if (reader) {
+      EXPECT_EQ(0, z.status);
+      EXPECT_EQ(answers, z.output);
+      EXPECT_EQ(withCrLf(kDeepAnswer), drain(logReader));
+      EXPECT_EQ(0, g.status) << g.output;
+      EXPECT_NE(std::string::npos,
+                drain(itemsReader).find("Qlvl  Findable  Type\r\n"));
+    } else {
+      EXPECT_EQ(1, z.status);
+      EXPECT_EQ("\nunable to create answers.fifo\n" + answers, z.output);
+      EXPECT_EQ(1, g.status);
+      EXPECT_EQ("Error creating items.txt", g.output);
+      EXPECT_TRUE(fs::exists(scene.run / "affixes.txt"));
+      EXPECT_FALSE(fs::exists(scene.run / "uniqitem.txt"));
+    }
+  }
+}
+
 TEST(FaultMatrixTest, ReadErrorsOfStandardInput) {
   {
     // A folder as standard input: reading it fails. The log is closed as
