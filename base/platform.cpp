@@ -171,6 +171,21 @@ bool closeOutputFile(OutputFile& file) {
   return ok;
 }
 
+OpenFailure openFailureOf(const std::string& path) {
+  if (path.find('\0') != std::string::npos) return OpenFailure::kOther;
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    // ERROR_DIRECTORY: a file where a folder of the path should be.
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                   error == ERROR_INVALID_NAME || error == ERROR_DIRECTORY
+               ? OpenFailure::kNoSuchFile
+               : OpenFailure::kOther;
+  }
+  return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? OpenFailure::kFolder
+                                                      : OpenFailure::kOther;
+}
+
 int64_t sizeOfOpenFile(std::FILE* file) {
   struct _stat64 status {};
   if (_fstat64(_fileno(file), &status) != 0) return -1;
@@ -347,6 +362,16 @@ bool closeOutputFile(OutputFile& file) {
   const bool ok = close(descriptorOf(file)) == 0 || errno == EINTR;
   file = OutputFile{};
   return ok;
+}
+
+OpenFailure openFailureOf(const std::string& path) {
+  if (path.find('\0') != std::string::npos) return OpenFailure::kOther;
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? OpenFailure::kNoSuchFile
+                                               : OpenFailure::kOther;
+  }
+  return S_ISDIR(status.st_mode) ? OpenFailure::kFolder : OpenFailure::kOther;
 }
 
 int64_t sizeOfOpenFile(std::FILE* file) {

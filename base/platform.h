@@ -111,6 +111,21 @@ bool cutOutputFile(OutputFile& file, std::uint64_t size);
 // Closes the file, if open. Returns false when the system reports an error.
 bool closeOutputFile(OutputFile& file);
 
+// Why a file that could not be opened for reading failed, as the system
+// tells it when the path is looked up once more.
+enum class OpenFailure {
+  kNoSuchFile,  // nothing has that name: POSIX ENOENT or ENOTDIR (a missing
+                // folder on the way, a dangling link), Windows' file or
+                // path not found, an invalid name or a file where a folder
+                // should be
+  kFolder,      // it names a folder
+  kOther,       // anything else: access denied, a zero byte in the path, a
+                // device, or a file that looks readable now
+};
+
+// Looks up `path` (without opening it) and says why it could not be opened.
+OpenFailure openFailureOf(const std::string& path);
+
 // The size in bytes of the file open as `file`; -1 when it cannot be found
 // or `file` is a folder.
 int64_t sizeOfOpenFile(std::FILE* file);

@@ -8,7 +8,8 @@
 // (divide by the count printed); --toggle-collect='appendItemSourceLines*'
 // those of the lines. With three numbers (base row, prefix row, suffix row; -1
 // none, a suffix of 200 + n is spell n), or "unique" and a row, it answers that
-// one item alone and prints its lines.
+// one item alone and prints its lines. A first argument "1.01" lays the
+// sample world out as Hellfire 1.01 and answers by its rules.
 //
 // It prints the number of items and the heap allocations made while
 // answering them, which should be 0.
@@ -64,14 +65,22 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 int main(int argc, char** argv) {
+  GameVersion version = GameVersion::kDiablo109;
+  if (argc >= 2 && std::string(argv[1]) == "1.01") {
+    version = GameVersion::kHellfire101;
+    --argc;
+    ++argv;
+  }
   const std::string path =
       (std::filesystem::temp_directory_path() / "zg_sources_sample.exe")
           .string();
-  writeGameFile(path, sampleWorld());
+  GameFileRows world = sampleWorld();
+  world.version = version;
+  writeGameFile(path, world);
   Config config;
-  config.gameVersion = GameVersion::kDiablo109;
+  config.gameVersion = version;
   config.gameExePath = path;
-  const VersionProfile profile = selectVersionProfile(GameVersion::kDiablo109);
+  const VersionProfile profile = selectVersionProfile(version);
   GameTables tables;
   std::FILE* sink = std::tmpfile();
   if (!extractGameTables(config, profile, sink, &tables)) return 1;

@@ -91,6 +91,7 @@ void BM_AnswerTypedName(benchmark::State& state) {
   const AnswerOptions options = answerOptionsOf(GameVersion::kDiablo109);
   NameScan scan;
   ItemReport report;
+  AnswerScratch scratch;
   std::size_t next = 0;
   for (auto _ : state) {
     std::string line = kNames[next];
@@ -98,7 +99,7 @@ void BM_AnswerTypedName(benchmark::State& state) {
     lowerAscii(&line);
     const ParseResult r = parseItemName(tables, index.names, line, &scan);
     if (r.parsed) {
-      evaluateItem(tables, index, options, r.item, nullptr, &report);
+      evaluateItem(tables, index, options, r.item, &scratch, &report);
       benchmark::DoNotOptimize(report);
     }
   }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "checker/affix_choices.h"
 #include "checker/checker_index.h"
 #include "checker/dropper_lists.h"
 #include "checker/parser.h"
@@ -24,6 +26,13 @@ struct AnswerOptions {
   bool locationReceived = true;
 };
 
+// The working storage of answers, kept from answer to answer.
+struct AnswerScratch {
+  AffixChoices choices;         // the same-named rows and their combinations
+  std::vector<DropNeed> needs;  // what the droppers are asked, per combination
+  DropperListScratch lists;
+};
+
 // The options of `version` with lines 9 and 10 off.
 AnswerOptions answerOptionsOf(GameVersion version);
 
@@ -31,9 +40,16 @@ AnswerOptions answerOptionsOf(GameVersion version);
 // storage of its texts and of `scratch`, so that a long batch of names
 // allocates nothing per answer. REQUIRES: the rows of `item` exist, as the
 // parser yields them.
+//
+// Every combination of the rows named as its prefix and its suffix counts
+// (affix_choices.h): the item is valid when the rules accept one, and its
+// drop and sources are those of all the accepted ones together; with none,
+// the answer is that of the rows the parse chose. With the sources named
+// (line 10) under a release that knows them, an item that neither monsters
+// nor any source make is not valid.
 void evaluateItem(const GameTables& tables, const CheckerIndex& index,
                   const AnswerOptions& options, const ParsedItem& item,
-                  DropperListScratch* scratch, ItemReport* report);
+                  AnswerScratch* scratch, ItemReport* report);
 
 // The same, into a report of its own, with lines 9 and 10 off.
 ItemReport evaluateItem(const GameTables& tables, const CheckerIndex& index,

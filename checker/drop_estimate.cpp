@@ -87,15 +87,18 @@ ItemNeed magicNeed(const CheckerIndex& index, const ResolvedItem& item) {
   return n;
 }
 
+// The lower of two figures where -1 stands for none.
+int lowerFigure(int a, int b) { return a < 0 ? b : b < 0 ? a : std::min(a, b); }
+
 }  // namespace
 
-DropEstimate estimateDrop(const GameTables& tables, const CheckerIndex& index,
-                          const ResolvedItem& item, const Verdict& verdict) {
+DropEstimate estimateDropOfAny(const GameTables& tables,
+                               const CheckerIndex& index,
+                               std::span<const ResolvedItem> items,
+                               std::vector<DropNeed>* needs) {
   DropEstimate estimate;
-  if (!isValid(verdict) || index.droppers.typeMinima.empty()) return estimate;
-  ItemNeed n =
-      item.unique != nullptr ? uniqueNeed(index, item) : magicNeed(index, item);
-  if (!n.dropsAtAll) return estimate;
+  needs->clear();
+  if (index.droppers.typeMinima.empty()) return estimate;
   const struct {
     Difficulty difficulty;
     int bonus;
@@ -103,16 +106,31 @@ DropEstimate estimateDrop(const GameTables& tables, const CheckerIndex& index,
                       {Difficulty::kNightmare, tables.nightmareBonus},
                       {Difficulty::kHell, tables.hellBonus}};
   for (const auto& d : difficulties) {
-    n.need.lowBaseLevel = n.lowestBaseQlvl - d.bonus;
-    const DropSummary summary = summarizeDrop(index.droppers, n.need);
-    if (summary.earliestLevel < 0) continue;
-    estimate.droppable = true;
-    estimate.difficulty = d.difficulty;
-    estimate.earliestLevel = summary.earliestLevel;
-    estimate.typeMlvl = summary.typeMlvl;
-    estimate.bossMlvl = summary.bossMlvl;
-    estimate.need = n.need;
-    break;
+    for (const ResolvedItem& item : items) {
+      ItemNeed n = item.unique != nullptr ? uniqueNeed(index, item)
+                                          : magicNeed(index, item);
+      if (!n.dropsAtAll) continue;
+      n.need.lowBaseLevel = n.lowestBaseQlvl - d.bonus;
+      const DropSummary summary = summarizeDrop(index.droppers, n.need);
+      if (summary.earliestLevel < 0) continue;
+      estimate.earliestLevel =
+          estimate.droppable
+              ? std::min(estimate.earliestLevel, summary.earliestLevel)
+              : summary.earliestLevel;
+      estimate.droppable = true;
+      estimate.difficulty = d.difficulty;
+      estimate.typeMlvl = lowerFigure(estimate.typeMlvl, summary.typeMlvl);
+      estimate.bossMlvl = lowerFigure(estimate.bossMlvl, summary.bossMlvl);
+      needs->push_back(n.need);
+    }
+    if (estimate.droppable) break;
   }
   return estimate;
+}
+
+DropEstimate estimateDrop(const GameTables& tables, const CheckerIndex& index,
+                          const ResolvedItem& item, const Verdict& verdict) {
+  if (!isValid(verdict)) return {};
+  std::vector<DropNeed> needs;
+  return estimateDropOfAny(tables, index, std::span(&item, 1), &needs);
 }

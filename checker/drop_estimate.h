@@ -2,12 +2,14 @@
 // and the earliest dungeon level where such monsters live.
 #pragma once
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "checker/checker_index.h"
 #include "checker/resolved_item.h"
 #include "checker/rules.h"
 #include "checker/tables.h"
-
-#include <string_view>
 
 enum class Difficulty { kNormal, kNightmare, kHell };
 
@@ -27,7 +29,6 @@ struct DropEstimate {
   int earliestLevel = 0;  // the earliest dungeon level of a dropper there
   int typeMlvl = -1;      // the lowest mlvl of a monster type that drops it
   int bossMlvl = -1;      // the lowest type mlvl of a boss that drops it
-  DropNeed need;          // what the item asks of a dropper there
 };
 
 // Estimates the drop of a valid item as v1.09 makes items: the first
@@ -38,3 +39,14 @@ struct DropEstimate {
 // droppable.
 DropEstimate estimateDrop(const GameTables& tables, const CheckerIndex& index,
                           const ResolvedItem& item, const Verdict& verdict);
+
+// The same for an item that is any of `items`, each valid: the first
+// difficulty on which a dropper can drop one of them, and the earliest
+// level and the lowest mlvls among the droppers of any of them there.
+// Fills `needs` with what each that drops there asks of a dropper on that
+// difficulty (line 9's lists read them), keeping its storage; empty when
+// none is droppable.
+DropEstimate estimateDropOfAny(const GameTables& tables,
+                               const CheckerIndex& index,
+                               std::span<const ResolvedItem> items,
+                               std::vector<DropNeed>* needs);

@@ -9,6 +9,14 @@
 
 namespace {
 
+// Whether `dropper` can drop the item through any of its needs.
+bool canDropAny(const Dropper& dropper, std::span<const DropNeed> needs) {
+  for (const DropNeed& need : needs) {
+    if (canDrop(dropper, need)) return true;
+  }
+  return false;
+}
+
 // Appends a dropper's name as read, each byte outside 0x20-0x7E as \xHH, or
 // "row N" for a nameless one.
 void appendName(std::string_view name, int row, std::string* out) {
@@ -31,12 +39,12 @@ void appendListEnd(std::size_t entries, std::string* out) {
 }
 
 void appendBosses(const GameTables& tables, const DropperIndex& index,
-                  const DropEstimate& estimate, DropperListScratch* scratch,
-                  std::string* out) {
+                  const DropEstimate& estimate, std::span<const DropNeed> needs,
+                  DropperListScratch* scratch, std::string* out) {
   std::vector<int>& listed = scratch->entries;
   listed.clear();
   for (std::size_t i = 0; i < index.bosses.size(); ++i) {
-    if (canDrop(index.bosses[i], estimate.need)) {
+    if (canDropAny(index.bosses[i], needs)) {
       listed.push_back(static_cast<int>(i));
     }
   }
@@ -67,8 +75,8 @@ void appendBosses(const GameTables& tables, const DropperIndex& index,
 }
 
 void appendTypes(const GameTables& tables, const DropperIndex& index,
-                 const DropEstimate& estimate, DropperListScratch* scratch,
-                 std::string* out) {
+                 const DropEstimate& estimate, std::span<const DropNeed> needs,
+                 DropperListScratch* scratch, std::string* out) {
   std::vector<uint32_t>& levels = scratch->groupLevels;
   std::vector<int>& firstRow = scratch->groupFirstRow;
   std::vector<int>& listed = scratch->entries;
@@ -77,7 +85,7 @@ void appendTypes(const GameTables& tables, const DropperIndex& index,
   listed.clear();
   for (std::size_t i = 0; i < index.types.size(); ++i) {
     const Dropper& type = index.types[i];
-    if (!canDrop(type, estimate.need)) continue;
+    if (!canDropAny(type, needs)) continue;
     const auto group = static_cast<std::size_t>(index.typeNameGroup[i]);
     if (levels[group] == 0) {
       listed.push_back(static_cast<int>(group));
@@ -116,8 +124,9 @@ void appendTypes(const GameTables& tables, const DropperIndex& index,
 
 void appendDropperLists(const GameTables& tables, const DropperIndex& index,
                         const DropEstimate& estimate,
+                        std::span<const DropNeed> needs,
                         DropperListScratch* scratch, std::string* out) {
   if (!estimate.droppable) return;
-  appendBosses(tables, index, estimate, scratch, out);
-  appendTypes(tables, index, estimate, scratch, out);
+  appendBosses(tables, index, estimate, needs, scratch, out);
+  appendTypes(tables, index, estimate, needs, scratch, out);
 }

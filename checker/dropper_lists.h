@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct DropperListScratch {
 // The most entries that a list names; the rest are counted.
 constexpr int kDropperListEntries = 6;
 
-// Appends, for a droppable `estimate`, "Bosses that drop it on <difficulty>
+// Appends, for a droppable `estimate` whose droppers can drop an item that
+// asks any of `needs` of them, "Bosses that drop it on <difficulty>
 // difficulty: ..." when a boss drops it there, then "Monster types that
 // drop it ..." when a monster type does. A boss is "NAME (level L)", by L
 // and then row; the types of one name as read are one entry with all their
@@ -28,4 +30,5 @@ constexpr int kDropperListEntries = 6;
 // "row N". After six entries the list ends in ", and N more".
 void appendDropperLists(const GameTables& tables, const DropperIndex& index,
                         const DropEstimate& estimate,
+                        std::span<const DropNeed> needs,
                         DropperListScratch* scratch, std::string* out);

@@ -51,15 +51,23 @@ void indexSameNames(const std::vector<BaseItemEntry>& bases,
   }
 }
 
+// At character level c the slots hold the premium levels of c and of the
+// premiumKeptLevelUps levels before it.
 void indexPremiumLevels(const ItemSourceConstants& k, SourceIndex* index) {
+  const int firstCharacter = std::max(k.firstCharacterLevel, 0);
   const int lastCharacter = std::min(k.lastCharacterLevel, kLastSetLevel);
-  for (int c = std::max(k.firstCharacterLevel, 0); c <= lastCharacter; ++c) {
-    for (int offset : k.premiumSlotOffsets) {
-      const int p =
-          std::clamp(c + offset, k.firstPremiumLevel, k.lastPremiumLevel);
-      if (p < 0 || p > kLastSetLevel) continue;
-      index->premiumCharacterLevels[static_cast<std::size_t>(p)] |= kOneLevel
-                                                                    << c;
+  const int slots = std::clamp(k.premiumSlots, 0, kMaxPremiumSlots);
+  for (int c = firstCharacter; c <= lastCharacter; ++c) {
+    for (int kept = 0; kept <= k.premiumKeptLevelUps; ++kept) {
+      if (c - kept < firstCharacter) break;
+      for (int slot = 0; slot < slots; ++slot) {
+        const int p = std::clamp(
+            c - kept + k.premiumSlotOffsets[static_cast<std::size_t>(slot)],
+            k.firstPremiumLevel, k.lastPremiumLevel);
+        if (p < 0 || p > kLastSetLevel) continue;
+        index->premiumCharacterLevels[static_cast<std::size_t>(p)] |= kOneLevel
+                                                                      << c;
+      }
     }
   }
 }
@@ -110,6 +118,7 @@ SourceIndex buildSourceIndex(const GameTables& tables,
   if (!profile.hasItemSources) return index;
   index.hasSources = true;
   index.constants = profile.itemSources;
+  index.staffNeedsSpell = profile.staffNeedsSpell;
   indexSameNames(tables.baseItems, &index);
   index.uniqueBaseQlvl = uniqueFindableQlvlOf(tables);
   indexPremiumLevels(index.constants, &index);

@@ -38,6 +38,8 @@ struct SourceIndex {
   bool hasSources = false;  // the release's chests, shops and quests are known
   ItemSourceConstants constants;
   AffixRollConstants roll;
+  // Whether a staff rolled where spells are allowed always carries one.
+  bool staffNeedsSpell = false;
   // The rows that fit a class, [onlyGood][ItemClass]: prefixes (for the
   // staff class, those without charges) and suffixes (those whose good/evil
   // byte alone is not good and evil both).

@@ -60,10 +60,12 @@ bool roll(const SourceIndex& index, ItemClass itemClass, int lo, int hi,
          (!onlyGood && rollAs(index, itemClass, lo, hi, true, parts));
 }
 
+// A staff rolled where spells are allowed.
 bool staffRoll(const SourceIndex& index, int lvl, bool onlyGood,
                const Parts& parts) {
   if (!parts.spell) {
-    return roll(index, ItemClass::kStaff, lvl >> 1, lvl, onlyGood, parts);
+    return !index.staffNeedsSpell &&
+           roll(index, ItemClass::kStaff, lvl >> 1, lvl, onlyGood, parts);
   }
   if (parts.suffix || !spellOccursOnStaves(*parts.spell) ||
       parts.spell->staffQlvl > std::max(1, lvl >> 1)) {
@@ -114,7 +116,7 @@ bool isArmament(ItemClass c) {
          c == ItemClass::kShield || c == ItemClass::kArmor;
 }
 
-// A class that Griswold's premium stock and Wirt sell.
+// A class that Griswold's premium stock and Wirt sell by the window roll.
 bool soldAsMagic(ItemClass c) {
   return isArmament(c) || c == ItemClass::kJewelry;
 }
@@ -129,33 +131,57 @@ bool chestHolds(const SourceIndex& index, ItemClass itemClass, int lvl,
   return roll(index, itemClass, std::min(lvl >> 1, 25), lvl, false, parts);
 }
 
-// What one base row makes, folded into `sources`.
+// The lowest dungeon level whose chests and barrels hold an item where
+// `holds(item level)`; 0: none.
+template <typename Holds>
+int lowestChestLevel(const ItemSourceConstants& k, Holds&& holds) {
+  for (const ChestLevels& run : k.chestLevels) {
+    if (run.first == 0) break;
+    for (int d = run.first; d <= run.last; ++d) {
+      if (holds(2 * (d - run.levelOffset))) return d;
+    }
+  }
+  return 0;
+}
+
+// What one base row makes, folded into the item's sources. The character
+// levels of a shop that rerolls go to overCap when the lowest value is over
+// its cap.
 struct RowSources {
   int chestLevel = 0;
   int griswoldLevel = 0;
   LevelSet premium = 0;
+  bool premiumOverCap = false;
   int adriaLevel = 0;
   LevelSet wirt = 0;
+  bool wirtOverCap = false;
 };
+
+// Whether a shop with cap `cap` that keeps its last roll after `tries`
+// tries (0: never) can offer an item of lowest value `value`.
+bool offeredUnder(int64_t value, int cap, int tries) {
+  return value <= cap || tries > 0;
+}
 
 RowSources sourcesOfRow(const SourceIndex& index, const BaseItemEntry& base,
                         const Parts& parts) {
   const ItemSourceConstants& k = index.constants;
   const ItemClass c = base.itemClass;
+  const bool staff = c == ItemClass::kStaff;
   RowSources row;
-  for (int d = k.firstChestLevel; d <= k.lastChestLevel; ++d) {
-    if (base.qlvl <= 2 * d && chestHolds(index, c, 2 * d, parts)) {
-      row.chestLevel = d;
-      break;
-    }
-  }
-  if (parts.plain() && isArmament(c) && base.cost <= k.shopValueCap) {
+  row.chestLevel = lowestChestLevel(k, [&](int lvl) {
+    return base.qlvl <= lvl && chestHolds(index, c, lvl, parts);
+  });
+  if (parts.plain() && (isArmament(c) || (staff && k.griswoldSellsStaves)) &&
+      base.cost <= k.shopValueCap) {
     const int level = std::max(k.firstShopLevel, base.qlvl);
     if (level <= k.lastShopLevel) row.griswoldLevel = level;
   }
   const int64_t value =
       lowestValue(base.cost, parts.prefix, parts.suffix, parts.spell);
-  if (soldAsMagic(c) && !parts.spell && value <= k.shopValueCap) {
+  // Premium staves are rolled with spells not allowed: the window roll.
+  if ((soldAsMagic(c) || (staff && k.premiumSellsStaves)) && !parts.spell &&
+      offeredUnder(value, k.shopValueCap, k.premiumTries)) {
     const int lastPremium = std::min(k.lastPremiumLevel, kLastSetLevel);
     for (int p = std::max(k.firstPremiumLevel, 0); p <= lastPremium; ++p) {
       if ((p >> 2) <= base.qlvl && base.qlvl <= p &&
@@ -164,8 +190,9 @@ RowSources sourcesOfRow(const SourceIndex& index, const BaseItemEntry& base,
             index.premiumCharacterLevels[static_cast<std::size_t>(p)];
       }
     }
+    row.premiumOverCap = value > k.shopValueCap;
   }
-  if (c == ItemClass::kStaff && value <= k.shopValueCap) {
+  if (staff && value <= k.shopValueCap) {
     for (int level = k.firstShopLevel; level <= k.lastShopLevel; ++level) {
       if (base.qlvl <= level && staffRoll(index, 2 * level, true, parts)) {
         row.adriaLevel = level;
@@ -173,15 +200,21 @@ RowSources sourcesOfRow(const SourceIndex& index, const BaseItemEntry& base,
       }
     }
   }
-  if (soldAsMagic(c) && !parts.spell && value <= k.wirtValueCap) {
+  const bool wirtRolls = soldAsMagic(c) && !parts.spell;
+  const bool wirtStaff = staff && k.wirtSellsStaves;
+  if ((wirtRolls || wirtStaff) &&
+      offeredUnder(value, k.wirtValueCap, k.wirtTries)) {
     const int lastCharacter = std::min(k.lastCharacterLevel, kLastSetLevel);
     for (int level = std::max(k.firstCharacterLevel, 0); level <= lastCharacter;
          ++level) {
-      if (base.qlvl <= level &&
-          roll(index, c, std::min(level, 25), 2 * level, true, parts)) {
+      if (base.qlvl > level) continue;
+      if (wirtStaff
+              ? staffRoll(index, 2 * level, true, parts)
+              : roll(index, c, std::min(level, 25), 2 * level, true, parts)) {
         row.wirt |= kOneLevel << level;
       }
     }
+    row.wirtOverCap = value > k.wirtValueCap;
   }
   return row;
 }
@@ -195,6 +228,25 @@ ShopStart shopStartOf(const ItemSourceConstants& k, int shopLevel) {
   return {shopLevel, shopLevel != 0 && shopLevel == k.firstShopLevel};
 }
 
+ShopStart lowerStart(const ShopStart& a, const ShopStart& b) {
+  return lowerLevel(a.shopLevel, b.shopLevel) == a.shopLevel ? a : b;
+}
+
+// Adds the character levels that a row of class `c` makes at a shop.
+void addOffer(LevelSet levels, bool overCap, ItemClass c, CharacterShop* shop) {
+  if (levels == 0) return;
+  CharacterOffer& offer = overCap ? shop->overCap : shop->withinCap;
+  offer.levels |= levels;
+  offer.notJewelry |= c != ItemClass::kJewelry;
+  offer.notStaff |= c != ItemClass::kStaff;
+}
+
+void addOffers(const CharacterOffer& more, CharacterOffer* into) {
+  into->levels |= more.levels;
+  into->notJewelry |= more.notJewelry;
+  into->notStaff |= more.notStaff;
+}
+
 ItemSources uniqueSources(const GameTables& tables, const SourceIndex& index,
                           int row) {
   const ItemSourceConstants& k = index.constants;
@@ -202,13 +254,9 @@ ItemSources uniqueSources(const GameTables& tables, const SourceIndex& index,
       tables.uniqueItems[static_cast<std::size_t>(row)];
   const int baseQlvl = index.uniqueBaseQlvl[static_cast<std::size_t>(row)];
   ItemSources sources;
-  sources.releaseHasSources = true;
-  for (int d = k.firstChestLevel; d <= k.lastChestLevel; ++d) {
-    if (unique.qlvl <= 2 * d && baseQlvl <= 2 * d) {
-      sources.chestLevel = d;
-      break;
-    }
-  }
+  sources.constants = &index.constants;
+  sources.chestLevel = lowestChestLevel(
+      k, [&](int lvl) { return unique.qlvl <= lvl && baseQlvl <= lvl; });
   const int quest = row - k.firstQuestUnique;
   if (quest >= 0 && quest < kMaxQuestUniques) {
     sources.questName = k.questNames[static_cast<std::size_t>(quest)];
@@ -255,34 +303,52 @@ ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
   const auto [first, last] =
       index.sameName[static_cast<std::size_t>(item.baseRow)];
   ItemSources sources;
-  sources.releaseHasSources = true;
+  sources.constants = &index.constants;
   sources.gamePlacesItself = parts.plain() && first == last;
-  bool premiumArmament = false;
-  bool wirtArmament = false;
   int griswoldLevel = 0;
   int adriaLevel = 0;
   for (int i = first; i < last; ++i) {
     const BaseItemEntry& base = tables.baseItems[static_cast<std::size_t>(
         index.sameNameRows[static_cast<std::size_t>(i)])];
     const RowSources row = sourcesOfRow(index, base, parts);
-    const bool jewelry = base.itemClass == ItemClass::kJewelry;
     sources.chestLevel = lowerLevel(sources.chestLevel, row.chestLevel);
     griswoldLevel = lowerLevel(griswoldLevel, row.griswoldLevel);
     adriaLevel = lowerLevel(adriaLevel, row.adriaLevel);
-    sources.premiumLevels |= row.premium;
-    sources.wirtLevels |= row.wirt;
-    premiumArmament |= row.premium != 0 && !jewelry;
-    wirtArmament |= row.wirt != 0 && !jewelry;
+    addOffer(row.premium, row.premiumOverCap, base.itemClass, &sources.premium);
+    addOffer(row.wirt, row.wirtOverCap, base.itemClass, &sources.wirt);
   }
   sources.griswold = shopStartOf(index.constants, griswoldLevel);
   sources.adria = shopStartOf(index.constants, adriaLevel);
-  sources.premiumSinglePlayer = sources.premiumLevels != 0 && !premiumArmament;
-  sources.wirtSinglePlayer = sources.wirtLevels != 0 && !wirtArmament;
   return sources;
 }
 
+bool isNeverMade(const ItemSources& sources, bool cannotBeDropped) {
+  return sources.constants != nullptr && cannotBeDropped &&
+         !hasAnySource(sources) && !sources.gamePlacesItself;
+}
+
 bool hasAnySource(const ItemSources& s) {
-  return s.chestLevel != 0 || s.griswold.shopLevel != 0 ||
-         s.premiumLevels != 0 || s.adria.shopLevel != 0 || s.wirtLevels != 0 ||
-         !s.questName.empty();
+  const auto offers = [](const CharacterShop& shop) {
+    return shop.withinCap.levels != 0 || shop.overCap.levels != 0;
+  };
+  return s.chestLevel != 0 || s.griswold.shopLevel != 0 || offers(s.premium) ||
+         s.adria.shopLevel != 0 || offers(s.wirt) || !s.questName.empty();
+}
+
+void addItemSources(const ItemSources& more, ItemSources* into) {
+  if (more.constants == nullptr) return;  // no sources: nothing to add
+  if (into->constants == nullptr) {       // none yet: the other's alone
+    *into = more;
+    return;
+  }
+  into->chestLevel = lowerLevel(into->chestLevel, more.chestLevel);
+  into->griswold = lowerStart(into->griswold, more.griswold);
+  into->adria = lowerStart(into->adria, more.adria);
+  for (auto [from, to] : {std::pair{&more.premium, &into->premium},
+                          std::pair{&more.wirt, &into->wirt}}) {
+    addOffers(from->withinCap, &to->withinCap);
+    addOffers(from->overCap, &to->overCap);
+  }
+  if (into->questName.empty()) into->questName = more.questName;
+  into->gamePlacesItself = into->gamePlacesItself && more.gamePlacesItself;
 }

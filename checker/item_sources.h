@@ -1,6 +1,6 @@
 // item_sources.h: where the game makes an item other than in a monster's
 // drop: chests and barrels, Griswold's basic and premium stock, Adria, Wirt
-// and the quests, as v1.09 makes their items.
+// and the quests, as v1.09 and Hellfire 1.01 make their items.
 //
 // The rules the sources share:
 // - fit(a, class, lo, hi, onlyGood): affix a occurs on the class, lo <=
@@ -12,7 +12,8 @@
 //   of the table fits; otherwise p and s fit and a suffix's good/evil byte
 //   or-ed with the prefix's (0 without one) is not good and evil both;
 // - staff(lvl, onlyGood, p, s, spell), a staff's roll: without a spell the
-//   window roll over [lvl / 2, lvl]; with one, the spell's staff level is at
+//   window roll over [lvl / 2, lvl], where the release's staves may lack
+//   one (Hellfire's always carry one); with one, the spell's staff level is at
 //   most max(1, lvl / 2) and the prefix, if any, is a staff prefix up to lvl
 //   (not cursed when onlyGood), while without one onlyGood is off or no such
 //   prefix exists;
@@ -37,17 +38,33 @@ struct ShopStart {
   bool fromStart = false;  // the shop's first level
 };
 
+// The character levels at which a shop offers an item, and what the base
+// rows that make it there are.
+struct CharacterOffer {
+  LevelSet levels = 0;
+  bool notJewelry = false;  // some such row is not a ring or an amulet
+  bool notStaff = false;    // some such row is not a staff
+};
+
+// A shop that offers items at character levels: the rolls whose lowest
+// value is within its cap, and those over it, which a shop that stops
+// rerolling after some tries still offers as its last try.
+struct CharacterShop {
+  CharacterOffer withinCap;
+  CharacterOffer overCap;
+};
+
 // Where an item comes from besides the monsters. A unique item gets only a
 // chest level and a quest.
 struct ItemSources {
-  bool releaseHasSources = false;  // false: no sources and no lines
+  // The release's constants, which the lines read; null: the release has
+  // no sources, and the item no lines.
+  const ItemSourceConstants* constants = nullptr;
   int chestLevel = 0;  // the lowest dungeon level whose chests hold it; 0 none
   ShopStart griswold;  // his basic stock
-  LevelSet premiumLevels = 0;  // the character levels of his premium items
-  bool premiumSinglePlayer = false;  // only jewelry rows make it there
+  CharacterShop premium;  // his premium items
   ShopStart adria;
-  LevelSet wirtLevels = 0;  // character levels
-  bool wirtSinglePlayer = false;
+  CharacterShop wirt;
   std::string_view questName;  // the quest that gives it; empty: none
   // A base typed alone all of whose rows of its name are never found: the
   // game places it itself (quest items, starting gear), never a source.
@@ -68,8 +85,8 @@ struct ItemSources {
 int64_t lowestValue(int32_t cost, const AffixEntry* prefix,
                     const AffixEntry* suffix, const SpellEntry* spell);
 
-// The sources of `item` under v1.09's rules; none when the index has no
-// sources. A unique: its own row and the base rows of its item id. Any other
+// The sources of `item` under its release's rules; none when the index has
+// no sources. A unique: its own row and the base rows of its item id. Any other
 // item: each findable row of the parsed base's full name with its own class,
 // qlvl and cost, with the parse's prefix and suffix or spell; a source holds
 // when some row makes the item there, at the levels of all of them.
@@ -78,6 +95,21 @@ ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
 
 // Whether any source makes the item.
 bool hasAnySource(const ItemSources& sources);
+
+// The line of an item that neither monsters nor any source make.
+constexpr std::string_view kNeverMadeText =
+    "No monster, chest, shop or quest makes it: the game never makes this "
+    "item.\n";
+
+// Whether the game never makes an item with `sources` that no monster drops
+// (`cannotBeDropped`): no source makes it either, and it is not one that
+// the game places itself.
+bool isNeverMade(const ItemSources& sources, bool cannotBeDropped);
+
+// Adds the sources of another reading of the same item to `into` (which may
+// be empty, ItemSources{}): the lower levels, the union of the character
+// levels and of what their rows are. Both of one release.
+void addItemSources(const ItemSources& more, ItemSources* into);
 
 // Appends the sources' lines to `out`, in the order chests, Griswold's basic
 // stock, his premium items, Adria, Wirt, the quest; and then, when

@@ -509,14 +509,187 @@ TEST(ItemSourcesTest, CapsTestTheLowestRoll) {
   }
 }
 
-TEST(ItemSourcesTest, OnlyUnderV109) {
+// Hellfire 1.01's rules, each case on its own tables: premium level P at
+// character levels max(1, P - 3) to P + 2 (30 from 27 on), staves that
+// always carry a spell where spells are allowed, the caps that the premium
+// items and Wirt only try, the Crypt's item levels, the Bovine Plate.
+TEST(ItemSourcesTest, HellfireLines) {
+  const VersionProfile hellfire =
+      selectVersionProfile(GameVersion::kHellfire101);
+  using Fill = void (*)(GameTables&);
+  const struct {
+    const char* what;
+    Fill fill;
+    ParsedItem item;
+    const char* lines;
+  } cases[] = {
+      {"a plain weapon everywhere: premium levels 3-15, character levels 1-17",
+       [](GameTables& t) { t.baseItems = {base("blade", kWeapon, 3, 500)}; },
+       parsed(0),
+       "Chests and barrels hold it from dungeon level 2.\n"
+       "Griswold sells it from the start.\n"
+       "Griswold's premium items offer it at character levels 1-17.\n"
+       "Wirt sells it at character levels 3-50.\n"},
+      {"a later shop level, the Hive or the Crypt",
+       [](GameTables& t) { t.baseItems = {base("blade", kWeapon, 12, 500)}; },
+       parsed(0),
+       "Chests and barrels hold it from dungeon level 6.\n"
+       "Griswold sells it once you have been to dungeon level 10, the Hive "
+       "or the Crypt (character level 20 in multiplayer).\n"
+       "Griswold's premium items offer it at character levels 9-50.\n"
+       "Wirt sells it at character levels 12-50.\n"},
+      {"the Crypt's item levels 32 and 34",
+       [](GameTables& t) {
+         t.baseItems = {base("maul", kWeapon, 31, 10),
+                        base("pike", kWeapon, 33, 10)};
+       },
+       parsed(0),
+       "Chests and barrels hold it from dungeon level 23.\n"
+       "Wirt sells it at character levels 31-50.\n"},
+      {"the Crypt's last level",
+       [](GameTables& t) {
+         t.baseItems = {base("maul", kWeapon, 31, 10),
+                        base("pike", kWeapon, 33, 10)};
+       },
+       parsed(1),
+       "Chests and barrels hold it from dungeon level 24.\n"
+       "Wirt sells it at character levels 33-50.\n"},
+      {"a plain staff: Griswold and his premium items, no chest",
+       [](GameTables& t) { t.baseItems = {base("rod", kStaff, 2, 300)}; },
+       parsed(0),
+       "Griswold sells it from the start.\n"
+       "Griswold's premium items offer it at character levels 1-13.\n"},
+      {"a staff prefix without a spell: the premium items alone",
+       [](GameTables& t) {
+         t.prefixes = {affix("wise", 4, on({kStaff}))};
+         t.baseItems = {base("rod", kStaff, 2, 300)};
+       },
+       parsed(0, 0),
+       "Griswold's premium items offer it at character levels 1-11.\n"},
+      {"a spell staff: chests, Adria, and Wirt to a monk",
+       [](GameTables& t) {
+         t.baseItems = {base("rod", kStaff, 2, 300)};
+         t.spells = {spell("bolt", 2, 10, 20, 100)};
+       },
+       withSpell(0, -1, 0),
+       "Chests and barrels hold it from dungeon level 2.\n"
+       "Adria sells it from the start.\n"
+       "Wirt sells it at character levels 2-50, to a monk (other classes "
+       "only after 199 failed tries).\n"},
+      {"over every cap: the last tries",
+       [](GameTables& t) { t.baseItems = {base("blade", kWeapon, 3, 200001)}; },
+       parsed(0),
+       "Chests and barrels hold it from dungeon level 2.\n"
+       "Griswold's premium items offer it at character levels 1-17, only as "
+       "the last of 150 tries (its value is over 200000).\n"
+       "Wirt sells it at character levels 3-50, only as the last of 250 "
+       "tries (its value is over 200000).\n"},
+      {"a spell staff over the cap: Adria never, Wirt's both phrases",
+       [](GameTables& t) {
+         t.baseItems = {base("rod", kStaff, 2, 300)};
+         t.spells = {spell("bolt", 2, 10, 20, 100)};
+         t.prefixes = {
+             priced(affix("wise", 1, on({kStaff})), 0, 200001, 200001)};
+       },
+       withSpell(0, 0, 0),
+       "Chests and barrels hold it from dungeon level 2.\n"
+       "Wirt sells it at character levels 2-50, to a monk (other classes "
+       "only after 199 failed tries), only as the last of 250 tries (its "
+       "value is over 200000).\n"},
+      {"the rolls within the cap alone, with their rows' single player",
+       [](GameTables& t) {
+         t.baseItems = {base("band", kJewelry, 5, 10),
+                        base("band", kArmor, 20, 300000)};
+       },
+       parsed(0),
+       "Chests and barrels hold it from dungeon level 3.\n"
+       "Griswold's premium items offer it at character levels 2-25 (single "
+       "player).\n"
+       "Wirt sells it at character levels 5-50 (single player).\n"},
+      {"premium level 30 from character level 27",
+       [](GameTables& t) { t.baseItems = {base("plate", kArmor, 30, 10)}; },
+       parsed(0),
+       "Chests and barrels hold it from dungeon level 15.\n"
+       "Griswold's premium items offer it at character levels 27-50.\n"
+       "Wirt sells it at character levels 30-50.\n"},
+      {"the Bovine Plate",
+       [](GameTables& t) {
+         t.uniqueItems.assign(10, UniqueItemEntry{"reward", 40, 9});
+       },
+       uniqueRow(9),
+       "A quest gives it: The Jersey's Jersey (only when the game starts "
+       "with Cowquest on its command line or in command.txt).\n"},
+      {"a quest of v1.09's",
+       [](GameTables& t) {
+         t.uniqueItems.assign(10, UniqueItemEntry{"reward", 40, 9});
+       },
+       uniqueRow(8), "A quest gives it: Anvil of Fury.\n"},
+      {"a spell on no staff",
+       [](GameTables& t) {
+         t.baseItems = {base("rod", kStaff, 2, 300)};
+         t.spells = {spell("null", 255, 1, 1, 1)};
+       },
+       withSpell(0, -1, 0), kNever},
+  };
+  for (const auto& c : cases) {
+    GameTables t;
+    c.fill(t);
+    EXPECT_EQ(c.lines, linesOf(t, c.item, true, hellfire)) << c.what;
+  }
+}
+
+// The sources of two readings of one item together: the lower levels, the
+// character levels of both, and the rolls within a cap before those over it.
+TEST(ItemSourcesTest, AddedSources) {
+  const VersionProfile hellfire =
+      selectVersionProfile(GameVersion::kHellfire101);
+  ItemSources a;
+  a.constants = &hellfire.itemSources;
+  a.chestLevel = 5;
+  a.griswold = {7, false};
+  a.premium.overCap = {LevelSet{1} << 3, true, true};
+  a.wirt.withinCap = {LevelSet{1} << 4, false, true};
+  ItemSources b;
+  b.constants = &hellfire.itemSources;
+  b.chestLevel = 3;
+  b.griswold = {6, true};
+  b.adria = {8, false};
+  b.premium.withinCap = {LevelSet{1} << 9, false, true};
+  b.wirt.withinCap = {LevelSet{1} << 6, true, true};
+  b.questName = "a quest";
+  addItemSources(b, &a);
+  std::string out;
+  appendItemSourceLines(a, true, &out);
+  EXPECT_EQ(
+      "Chests and barrels hold it from dungeon level 3.\n"
+      "Griswold sells it from the start.\n"
+      "Griswold's premium items offer it at character level 9 (single "
+      "player).\n"
+      "Adria sells it once you have been to dungeon level 6, the Hive or the "
+      "Crypt (character level 12 in multiplayer).\n"
+      "Wirt sells it at character levels 4, 6.\n"
+      "A quest gives it: a quest.\n",
+      out);
+  // Into none yet: the other's alone, a base that the game places itself
+  // included.
+  ItemSources placed;
+  placed.constants = &hellfire.itemSources;
+  placed.gamePlacesItself = true;
+  ItemSources none;
+  addItemSources(placed, &none);
+  out.clear();
+  appendItemSourceLines(none, true, &out);
+  EXPECT_EQ("", out);
+  addItemSources(ItemSources{}, &none);
+  EXPECT_TRUE(none.gamePlacesItself);
+  EXPECT_EQ(&hellfire.itemSources, none.constants);
+}
+
+TEST(ItemSourcesTest, NoneUnderV107) {
   GameTables t;
   t.baseItems = {base("blade", kWeapon, 3, 500)};
   t.uniqueItems.assign(9, UniqueItemEntry{"reward", 1, 0});
-  for (GameVersion v : {GameVersion::kDiablo107, GameVersion::kHellfire101}) {
-    const VersionProfile profile = selectVersionProfile(v);
-    EXPECT_EQ("", linesOf(t, parsed(0), true, profile)) << static_cast<int>(v);
-    EXPECT_EQ("", linesOf(t, uniqueRow(2), true, profile))
-        << static_cast<int>(v);
-  }
+  const VersionProfile profile = selectVersionProfile(GameVersion::kDiablo107);
+  EXPECT_EQ("", linesOf(t, parsed(0), true, profile));
+  EXPECT_EQ("", linesOf(t, uniqueRow(2), true, profile));
 }

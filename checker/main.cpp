@@ -9,10 +9,12 @@
 #include "checker/argument_note.h"
 #include "checker/prompt_loop.h"
 #include "checker/startup.h"
+#include "gamedata/release.h"
 
 namespace {
 
-constexpr const char* kUsage =
+// The usage text, around the releases that line 10 covers.
+constexpr const char* kUsageHead =
     "Usage: zolt [-f | -f:FILE]\n"
     "Checks whether Diablo (v1.07, v1.09) or Hellfire 1.01 can generate an\n"
     "item: type its name as the game shows it, then exit to close.\n"
@@ -28,6 +30,9 @@ constexpr const char* kUsage =
     "  8 ends in 1: after a name that matches nothing, suggest the closest\n"
     "  9 ends in 1: name the bosses and monster types that drop the item\n"
     " 10 ends in 1: name the chests, shops and quests that make the item\n"
+    "    (under ";
+constexpr const char* kUsageTail =
+    " only)\n"
     "\n"
     "Exit status 0 after exit or the end of the input; 1 when zolt.cfg is\n"
     "missing or names an unknown version, when the game executable cannot be\n"
@@ -36,6 +41,10 @@ constexpr const char* kUsage =
     "create, unable to write), when standard input cannot be read, or when\n"
     "standard output cannot be written (these two with a message on standard\n"
     "error).\n";
+
+std::string usageText() {
+  return kUsageHead + itemSourceReleasesText() + kUsageTail;
+}
 
 }  // namespace
 
@@ -58,7 +67,7 @@ int main(int argc, char** argv) {
   int status = 1;
   switch (infoRequestOf(args)) {
     case InfoRequest::kHelp:
-      printText(stdout, kUsage);
+      printText(stdout, usageText());
       status = 0;
       break;
     case InfoRequest::kVersion:

@@ -10,6 +10,7 @@
 #include "base/platform.h"
 #include "base/text_file.h"
 #include "checker/answer.h"
+#include "checker/apostrophes.h"
 #include "checker/texts.h"
 #include "gamedata/config_hints.h"
 
@@ -75,6 +76,20 @@ void appendCandidateLine(const GameTables& tables,
   *out += ".\n";
 }
 
+// Parses the lowered `line` as line 7 says, filling scratch->candidates
+// with the base items that it stands for.
+ParseResult parseTypedName(const CheckerRun& run, std::string_view line,
+                           LineScratch* scratch) {
+  if (run.config.matchShownNames) {
+    return parseShownName(run.tables, run.index.names, line, &scratch->scan,
+                          &scratch->candidates);
+  }
+  ParseResult parse =
+      parseItemName(run.tables, run.index.names, line, &scratch->scan);
+  scratch->candidates.assign(1, parse.item);
+  return parse;
+}
+
 }  // namespace
 
 TypedLine readTypedLine(LineSource& source, std::string* out) {
@@ -115,18 +130,19 @@ void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
   // long batch of names makes no allocation per answer.
   lowerAscii(line);
   std::vector<ParsedItem>& items = scratch->candidates;
-  ParseResult parse;
-  if (config.matchShownNames) {
-    parse = parseShownName(tables, names, *line, &scratch->scan, &items);
-  } else {
-    parse = parseItemName(tables, names, *line, &scratch->scan);
-    items.assign(1, parse.item);
+  ParseResult parse = parseTypedName(*run, *line, scratch);
+  // A name pasted with typographic apostrophes is read once more with
+  // straight ones; a line that parses as typed is answered as typed.
+  const std::string* answered = line;
+  if (!parse.parsed && straightenApostrophes(*line, &scratch->straightened)) {
+    answered = &scratch->straightened;
+    parse = parseTypedName(*run, *answered, scratch);
   }
   std::string& screenText = scratch->screenText;
   if (!parse.parsed) {
     screenText += parse.message;
     if (config.suggestNames) {
-      appendSuggestion(tables, names, config, *line, &scratch->suggestion,
+      appendSuggestion(tables, names, config, *answered, &scratch->suggestion,
                        &screenText);
     }
     return;
@@ -144,7 +160,7 @@ void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
   options.locationReceived = config.showLocation || run->log.enabled;
   const ItemReport& report = scratch->report;
   for (const ParsedItem& item : items) {
-    evaluateItem(tables, run->index, options, item, &scratch->dropperLists,
+    evaluateItem(tables, run->index, options, item, &scratch->answer,
                  &scratch->report);
     screenText += report.results;
     if (config.showItemInfo) screenText += report.itemInfo;

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "checker/dropper_lists.h"
+#include "checker/answer.h"
 #include "checker/name_index.h"
 #include "checker/parser.h"
 #include "checker/report.h"
@@ -55,18 +55,22 @@ TypedLine readTypedLine(LineSource& source, std::string* line);
 // What answering one typed line works in, kept from line to line so that a
 // long batch of names allocates nothing per answer: the parser's storage,
 // the base items a shown name stands for, each one's report, line 9's
-// lists, line 8's search, and the texts for the screen and the log.
+// lists, line 8's search, the line with straight apostrophes, and the
+// texts for the screen and the log.
 struct LineScratch {
   NameScan scan;
   std::vector<ParsedItem> candidates;
   ItemReport report;
-  DropperListScratch dropperLists;
+  AnswerScratch answer;
   SuggestScratch suggestion;
-  std::string screenText;  // what the screen shows of the answer
-  std::string logText;     // what the log receives of it
+  std::string straightened;  // the line with straight apostrophes
+  std::string screenText;    // what the screen shows of the answer
+  std::string logText;       // what the log receives of it
 };
 
-// Answers one typed line, lowering it in place: appends to
+// Answers one typed line, lowering it in place; a line that does not parse
+// is parsed once more with its typographic apostrophes read as straight
+// ones, and that parse is the answer. Appends to
 // scratch->screenText the parser's message (and, with line 8 on, a hint or
 // the closest name), or the answer's sections as the switches say, and
 // writes all three to the log.

@@ -4,9 +4,11 @@
 // a long batch of names does not reformat or reallocate text.
 #include "checker/report.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 
+#include "checker/item_sources.h"
 #include "checker/text_append.h"
 #include "gamedata/config_hints.h"
 
@@ -84,6 +86,7 @@ void appendReason(const ResolvedItem& item, const Verdict& v,
       append(out, "Neither the prefix ", prefix, " or the suffix ", suffix,
              " can occur with the base type ", base, ".\n");
       break;
+    case Reason::kNeverMade: out->append(kNeverMadeText); break;
   }
 }
 
@@ -95,18 +98,54 @@ void appendResults(const ResolvedItem& item, const Verdict& v,
   appendReason(item, v, out);
 }
 
-void appendItemInfo(const ResolvedItem& item, std::string* out) {
+void appendPartLine(std::string_view heading, std::string_view name, int qlvl,
+                    std::string* out) {
+  append(out, heading, TableName{name}, " qlvl: ");
+  appendInt(qlvl, out);
+  *out += '\n';
+}
+
+// Appends a line for each row that `partOf` gives of the accepted
+// combinations, in table order (the rows' addresses), once for each line:
+// rows of one name differ in their lines by their qlvl alone.
+template <typename PartOf>
+void appendAcceptedRows(std::span<const ResolvedItem> accepted,
+                        std::string_view heading, PartOf partOf,
+                        std::string* out) {
+  std::bitset<256> written;
+  const AffixEntry* last = nullptr;
+  for (;;) {
+    // The next row in table order after the last one written.
+    const AffixEntry* next = nullptr;
+    for (const ResolvedItem& item : accepted) {
+      const AffixEntry* row = partOf(item);
+      if (row != nullptr && (last == nullptr || row > last) &&
+          (next == nullptr || row < next)) {
+        next = row;
+      }
+    }
+    if (next == nullptr) return;
+    last = next;
+    const bool byte = next->qlvl >= 0 && next->qlvl < 256;
+    if (byte && written[static_cast<std::size_t>(next->qlvl)]) continue;
+    if (byte) written[static_cast<std::size_t>(next->qlvl)] = true;
+    appendPartLine(heading, next->name, next->qlvl, out);
+  }
+}
+
+// Names each row of the accepted combinations once; with none accepted,
+// the rows of `item`.
+void appendItemInfo(const ResolvedItem& item,
+                    std::span<const ResolvedItem> accepted, std::string* out) {
+  if (accepted.empty()) accepted = std::span(&item, 1);
   append(out, "\nItem Information\n~~~~~~~~~~~~~~~~\n");
-  if (item.prefix != nullptr) {
-    append(out, "Prefix ", TableName{item.prefix->name}, " qlvl: ");
-    appendInt(item.prefix->qlvl, out);
-    *out += '\n';
+  appendAcceptedRows(
+      accepted, "Prefix ", [](const ResolvedItem& r) { return r.prefix; }, out);
+  if (item.spell != nullptr) {
+    appendPartLine("suffix ", item.spell->name, item.spell->staffQlvl, out);
   }
-  if (hasSuffixOrSpell(item)) {
-    append(out, "suffix ", TableName{suffixNameOf(item)}, " qlvl: ");
-    appendInt(suffixQlvlOf(item), out);
-    *out += '\n';
-  }
+  appendAcceptedRows(
+      accepted, "suffix ", [](const ResolvedItem& r) { return r.suffix; }, out);
   append(out, "Base item type ", TableName{baseNameOf(item)}, " qlvl: ");
   appendInt(baseQlvlOf(item), out);
   *out += '\n';
@@ -148,13 +187,14 @@ void appendLocationInfo(const ResolvedItem& item, const Verdict& v,
 
 }  // namespace
 
-void buildReport(const ResolvedItem& item, const Verdict& verdict,
+void buildReport(const ResolvedItem& item,
+                 std::span<const ResolvedItem> accepted, const Verdict& verdict,
                  const DropEstimate& estimate,
                  std::string_view locationsUnavailable, ItemReport* report) {
   report->results.clear();
   appendResults(item, verdict, &report->results);
   report->itemInfo.clear();
-  appendItemInfo(item, &report->itemInfo);
+  appendItemInfo(item, accepted, &report->itemInfo);
   report->locationInfo.clear();
   appendLocationInfo(item, verdict, estimate, locationsUnavailable,
                      &report->locationInfo);

@@ -11,6 +11,9 @@ enum class Reason {
   kPrefixMisfit,  // the prefix never occurs on the base item's class
   kSuffixMisfit,  // nor the suffix (or spell)
   kBothMisfit,    // neither does
+  // Set by the answer, not by these rules, where the chests, shops and
+  // quests are known: neither monsters nor any of those make the item.
+  kNeverMade,
 };
 
 // The verdict on one item.

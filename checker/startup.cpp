@@ -16,7 +16,7 @@ bool loadGameTables(std::FILE* out, CheckerRun* runOut) {
   std::fflush(out);
   if (!extractGameTables(run.config, run.profile, out, &run.tables)) {
     printText(out, std::string(kExtractFailedText) + path + "!\n");
-    printText(out, exePathHint(kCheckerConfigFile, run.config));
+    printText(out, exePathHint(kCheckerConfigFile, "zolt", run.config));
     return false;
   }
   // Tables that another release reads could only be answered wrongly: the
@@ -46,6 +46,7 @@ bool startChecker(const std::vector<std::string>& args, std::FILE* out,
   if (release == nullptr) {
     printText(out, kUnknownVersionText);
     printText(out, versionLineHint(run.config));
+    printText(out, textFormHint(kCheckerConfigFile, run.config));
     closeAnswerLog(run.log, &nothingLost);
     return false;
   }

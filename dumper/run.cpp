@@ -116,6 +116,7 @@ int runDumper(std::FILE* out) {
   if (config.gameVersion == GameVersion::kUnknownVersion) {
     printText(out, kDumperUnknownVersionText);
     printText(out, versionLineHint(config));
+    printText(out, textFormHint(kDumperConfigFile, config));
     return 1;
   }
   DumpContext c;
@@ -126,7 +127,7 @@ int runDumper(std::FILE* out) {
   c.spared.standardOutput = true;
   if (!openGameExe(c.reader, config.gameExePath, c.profile.imageBaseDelta)) {
     printText(out, kNoGameFileText);
-    printText(out, exePathHint(kDumperConfigFile, config));
+    printText(out, exePathHint(kDumperConfigFile, "gorvu", config));
     return 1;
   }
   // Tables of another release, or of no game at all, make no reports.

@@ -42,10 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   // Every switch on, as the prompt loop may run them.
   AnswerOptions options = answerOptionsOf(version);
   options.nameDroppers = options.nameSources = true;
-  static DropperListScratch lists;
+  static AnswerScratch scratch;
   for (const ParsedItem& item : items) {
     ItemReport report;
-    evaluateItem(world.tables, world.index, options, item, &lists, &report);
+    evaluateItem(world.tables, world.index, options, item, &scratch, &report);
     if (report.results.empty()) __builtin_trap();
   }
   return 0;

@@ -40,11 +40,23 @@ char switchCharacter(std::string_view line) {
   return content.empty() ? '\0' : content.back();
 }
 
+ConfigTextForm textFormOf(std::string_view text) {
+  if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
+    return ConfigTextForm::kUtf16;
+  }
+  if (text.find('\r') != std::string_view::npos &&
+      text.find('\n') == std::string_view::npos) {
+    return ConfigTextForm::kCrAlone;
+  }
+  return ConfigTextForm::kUsual;
+}
+
 }  // namespace
 
 void parseConfigText(std::string_view text, int lineCount, Config* out) {
   Config& config = *out;
   std::size_t pos = 0;
+  config.textForm = textFormOf(text);
   takeLine(text, pos);  // caption
   config.versionLineText.reset();
   if (pos < text.size()) {

@@ -22,11 +22,20 @@ enum class GameVersion : int {
   kDiablo109 = 9,
 };
 
+// How the bytes read of a configuration file are laid out, as far as the
+// line after an unknown version cares.
+enum class ConfigTextForm {
+  kUsual,    // none of the below
+  kUtf16,    // begins with a UTF-16 byte order mark, FF FE or FE FF
+  kCrAlone,  // holds a CR and no LF: lines ended by CR alone
+};
+
 struct Config {
   GameVersion gameVersion = GameVersion::kUnknownVersion;
   // Line 2 as read, without its line end, for the message after an unknown
   // version; none when the file ends before line 2.
   std::optional<std::string> versionLineText;
+  ConfigTextForm textForm = ConfigTextForm::kUsual;
   std::string gameExePath;
   bool showItemInfo = true;  // checker only
   bool showLocation = true;  // checker only

@@ -2,6 +2,10 @@
 // that a console may hide or garble written out in hex.
 #include "gamedata/config_hints.h"
 
+#include <exception>
+#include <filesystem>
+
+#include "base/platform.h"
 #include "gamedata/release.h"
 
 namespace {
@@ -9,6 +13,16 @@ namespace {
 bool isPrintableByte(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 0x20 && byte <= 0x7E;
+}
+
+// Whether `path` is read from the folder the program was started in; a path
+// that this system cannot convert counts as relative.
+bool isRelativePath(const std::string& path) {
+  try {
+    return std::filesystem::path(path).is_relative();
+  } catch (const std::exception&) {
+    return true;
+  }
 }
 
 }  // namespace
@@ -48,10 +62,43 @@ std::string versionLineHint(const Config& config) {
   return hint;
 }
 
-std::string exePathHint(std::string_view configFile, const Config& config) {
+std::string textFormHint(std::string_view configFile, const Config& config) {
+  std::string hint(configFile);
+  switch (config.textForm) {
+    case ConfigTextForm::kUtf16:
+      return hint + " is saved as UTF-16; save it as ANSI or UTF-8.\n";
+    case ConfigTextForm::kCrAlone:
+      return hint +
+             " ends its lines with CR alone; save it with CR LF or LF line "
+             "ends.\n";
+    case ConfigTextForm::kUsual: break;
+  }
+  return "";
+}
+
+std::string exePathHint(std::string_view configFile, std::string_view program,
+                        const Config& config) {
   std::string hint = "Line 4 of ";
   hint += configFile;
-  hint += " names \"" + printableText(config.gameExePath) +
-          "\", which cannot be read.\n";
+  const std::string& path = config.gameExePath;
+  if (path.empty()) {
+    return hint +
+           " is empty or missing; set it to the path of the game's "
+           "executable.\n";
+  }
+  hint += " names \"" + printableText(path) + "\", which cannot be read.\n";
+  switch (openFailureOf(path)) {
+    case OpenFailure::kNoSuchFile:
+      if (isRelativePath(path)) {
+        hint += "No file has that name in the folder ";
+        hint += program;
+        hint += " was started in.\n";
+      } else {
+        hint += "No file has that name.\n";
+      }
+      break;
+    case OpenFailure::kFolder: hint += "It is a folder.\n"; break;
+    case OpenFailure::kOther: hint += "It cannot be opened.\n"; break;
+  }
   return hint;
 }

@@ -22,6 +22,19 @@ void appendPrintableText(std::string_view text, std::string* out);
 // line 2.
 std::string versionLineHint(const Config& config);
 
-// "Line 4 of <configFile> names \"<gameExePath, printable>\", which cannot
-// be read.\n"
-std::string exePathHint(std::string_view configFile, const Config& config);
+// The line after versionLineHint when the file's bytes show why no line 2
+// could be read: "<configFile> is saved as UTF-16; save it as ANSI or
+// UTF-8.\n" or "<configFile> ends its lines with CR alone; save it with CR
+// LF or LF line ends.\n"; "" otherwise.
+std::string textFormHint(std::string_view configFile, const Config& config);
+
+// What follows a game executable that cannot be opened: "Line 4 of
+// <configFile> is empty or missing; set it to the path of the game's
+// executable.\n" for an empty path; otherwise "Line 4 of <configFile> names
+// \"<gameExePath, printable>\", which cannot be read.\n" and a line with the
+// reason that the system gives: "No file has that name in the folder
+// <program> was started in.\n" (a relative path) or "No file has that
+// name.\n" (an absolute one), "It is a folder.\n" or "It cannot be
+// opened.\n".
+std::string exePathHint(std::string_view configFile, std::string_view program,
+                        const Config& config);

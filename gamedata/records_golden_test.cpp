@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gamedata/records.h"
 #include "gamedata/table_layout.h"
@@ -277,24 +279,78 @@ TEST(RecordsGoldenTest, DropConstantsOfV109AndHellfire) {
   EXPECT_EQ(0, v107.deepestLevel);
 }
 
-TEST(RecordsGoldenTest, ItemSourceConstantsOfV109Only) {
+TEST(RecordsGoldenTest, ItemSourceConstantsOfV109AndHellfire) {
   const VersionProfile v109 = selectVersionProfile(GameVersion::kDiablo109);
+  const VersionProfile hellfire =
+      selectVersionProfile(GameVersion::kHellfire101);
   ASSERT_TRUE(v109.hasItemSources);
-  const ItemSourceConstants& c = v109.itemSources;
-  EXPECT_EQ(140000, c.shopValueCap);
-  EXPECT_EQ(90000, c.wirtValueCap);
-  const int levels[] = {c.firstChestLevel,     c.lastChestLevel,
-                        c.firstShopLevel,      c.lastShopLevel,
-                        c.firstPremiumLevel,   c.lastPremiumLevel,
-                        c.firstCharacterLevel, c.lastCharacterLevel};
-  const int expected[] = {1, 15, 6, 16, 1, 30, 1, 50};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(expected[i], levels[i]) << i;
-  EXPECT_EQ((std::array<int, 6>{-1, -1, 0, 0, 1, 2}), c.premiumSlotOffsets);
-  EXPECT_EQ(2, c.firstQuestUnique);
-  EXPECT_EQ("The Magic Rock", c.questNames[0]);
-  EXPECT_EQ("Anvil of Fury", c.questNames[6]);
+  ASSERT_TRUE(hellfire.hasItemSources);
+  const struct {
+    const ItemSourceConstants& c;
+    int caps[4];  // shops, Wirt, and the tries of the premium items and Wirt
+    std::vector<std::array<int, 3>> chestRuns;
+    std::vector<int> slotOffsets;
+    int keptLevelUps;
+    bool staves[3];  // Griswold's basic stock, his premium items, Wirt
+    int wirtClassTries;
+    std::string_view deepPlaces, staffClass, lastQuest;
+  } cases[] = {
+      {v109.itemSources,
+       {140000, 90000, 0, 0},
+       {{1, 15, 0}},
+       {-1, -1, 0, 0, 1, 2},
+       0,
+       {false, false, false},
+       0,
+       "",
+       "",
+       ""},
+      {hellfire.itemSources,
+       {200000, 200000, 150, 250},
+       {{1, 15, 0}, {17, 20, 8}, {21, 24, 7}},
+       {-1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 3},
+       1,
+       {true, true, true},
+       199,
+       ", the Hive or the Crypt",
+       "a monk",
+       "The Jersey's Jersey (only when the game starts with Cowquest on its "
+       "command line or in command.txt)"},
+  };
+  for (const auto& e : cases) {
+    const ItemSourceConstants& c = e.c;
+    SCOPED_TRACE(c.shopValueCap);
+    EXPECT_EQ(e.caps[0], c.shopValueCap);
+    EXPECT_EQ(e.caps[1], c.wirtValueCap);
+    EXPECT_EQ(e.caps[2], c.premiumTries);
+    EXPECT_EQ(e.caps[3], c.wirtTries);
+    std::vector<std::array<int, 3>> runs;
+    for (const ChestLevels& run : c.chestLevels) {
+      if (run.first != 0)
+        runs.push_back({run.first, run.last, run.levelOffset});
+    }
+    EXPECT_EQ(e.chestRuns, runs);
+    const int levels[] = {c.firstShopLevel,      c.lastShopLevel,
+                          c.firstPremiumLevel,   c.lastPremiumLevel,
+                          c.firstCharacterLevel, c.lastCharacterLevel};
+    const int expected[] = {6, 16, 1, 30, 1, 50};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(expected[i], levels[i]) << i;
+    EXPECT_EQ(e.slotOffsets,
+              std::vector<int>(c.premiumSlotOffsets.begin(),
+                               c.premiumSlotOffsets.begin() + c.premiumSlots));
+    EXPECT_EQ(e.keptLevelUps, c.premiumKeptLevelUps);
+    EXPECT_EQ(e.staves[0], c.griswoldSellsStaves);
+    EXPECT_EQ(e.staves[1], c.premiumSellsStaves);
+    EXPECT_EQ(e.staves[2], c.wirtSellsStaves);
+    EXPECT_EQ(e.wirtClassTries, c.wirtClassTries);
+    EXPECT_EQ(e.deepPlaces, c.deepShopPlaces);
+    EXPECT_EQ(e.staffClass, c.staffClass);
+    EXPECT_EQ(2, c.firstQuestUnique);
+    EXPECT_EQ("The Magic Rock", c.questNames[0]);
+    EXPECT_EQ("Anvil of Fury", c.questNames[6]);
+    EXPECT_EQ(e.lastQuest, c.questNames[7]);
+  }
   EXPECT_FALSE(selectVersionProfile(GameVersion::kDiablo107).hasItemSources);
-  EXPECT_FALSE(selectVersionProfile(GameVersion::kHellfire101).hasItemSources);
   for (GameVersion v : {GameVersion::kHellfire101, GameVersion::kDiablo107,
                         GameVersion::kDiablo109}) {
     EXPECT_EQ(15, selectVersionProfile(v).affixRoll.chargesPower)

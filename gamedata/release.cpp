@@ -4,12 +4,44 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The same in every release.
 constexpr AffixRollConstants kAffixRoll = {.chargesPower = 15,
                                            .goodAndEvil = 0x11};
+
+constexpr ItemSourceConstants kHellfire101ItemSources = {
+    .shopValueCap = 200000,
+    .wirtValueCap = 200000,
+    .premiumTries = 150,
+    .wirtTries = 250,
+    // None on level 16; the Hive's and the Crypt's objects take the item
+    // levels of 9-12 and 14-17.
+    .chestLevels = {{{1, 15, 0}, {17, 20, 8}, {21, 24, 7}}},
+    .firstShopLevel = 6,
+    .lastShopLevel = 16,
+    .deepShopPlaces = ", the Hive or the Crypt",  // count as level 16
+    .firstPremiumLevel = 1,
+    .lastPremiumLevel = 30,
+    .premiumSlots = 15,
+    .premiumSlotOffsets = {-1, -1, -1, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 3, 3},
+    .premiumKeptLevelUps = 1,
+    .firstCharacterLevel = 1,
+    .lastCharacterLevel = 50,
+    .griswoldSellsStaves = true,
+    .premiumSellsStaves = true,
+    .wirtSellsStaves = true,
+    .wirtClassTries = 199,
+    .staffClass = "a monk",
+    .firstQuestUnique = 2,
+    .questNames = {"The Magic Rock", "Halls of the Blind",
+                   "Poisoned Water Supply", "Ogden's Sign", "Lachdanan",
+                   "Valor", "Anvil of Fury",
+                   "The Jersey's Jersey (only when the game starts with "
+                   "Cowquest on its command line or in command.txt)"},
+};
 
 constexpr VersionProfile kHellfire101Profile = {
     .prefixTableOffset = 0x8A820,
@@ -46,6 +78,8 @@ constexpr VersionProfile kHellfire101Profile = {
     .firstOwnLootBoss = 10,           // the Hork Demon, the Defiler, Na-Krul
     .ownLootBossCount = 3,
     .staffNeedsSpell = true,
+    .hasItemSources = true,
+    .itemSources = kHellfire101ItemSources,
     .affixRoll = kAffixRoll,
 };
 
@@ -81,12 +115,12 @@ constexpr VersionProfile kDiablo107Profile = withDiabloRows({
 constexpr ItemSourceConstants kDiablo109ItemSources = {
     .shopValueCap = 140000,
     .wirtValueCap = 90000,
-    .firstChestLevel = 1,
-    .lastChestLevel = 15,
+    .chestLevels = {{{1, 15, 0}}},
     .firstShopLevel = 6,
     .lastShopLevel = 16,
     .firstPremiumLevel = 1,
     .lastPremiumLevel = 30,
+    .premiumSlots = 6,
     .premiumSlotOffsets = {-1, -1, 0, 0, 1, 2},
     .firstCharacterLevel = 1,
     .lastCharacterLevel = 50,
@@ -158,17 +192,34 @@ std::string bannerLineOf(const Release& release) {
   return "Configured for " + std::string(release.gameName) + " (and mods)\n";
 }
 
-std::string_view locationsUnavailableText() {
-  static const std::string text = [] {
-    std::string names;
-    for (const Release& release : kReleaseTable) {
-      if (!release.profile.showsDropLocations) continue;
-      if (!names.empty()) names += " and ";
-      names += release.locationName;
-    }
-    return "\nLocation information only available for " + names + "\n";
-  }();
+namespace {
+
+// The location names of the releases whose profile has `flag`, joined by
+// ", " and a last " and ".
+std::string locationNamesWith(bool VersionProfile::*flag) {
+  std::vector<std::string_view> names;
+  for (const Release& release : kReleaseTable) {
+    if (release.profile.*flag) names.push_back(release.locationName);
+  }
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+    text += names[i];
+  }
   return text;
+}
+
+}  // namespace
+
+std::string_view locationsUnavailableText() {
+  static const std::string text =
+      "\nLocation information only available for " +
+      locationNamesWith(&VersionProfile::showsDropLocations) + "\n";
+  return text;
+}
+
+std::string itemSourceReleasesText() {
+  return locationNamesWith(&VersionProfile::hasItemSources);
 }
 
 std::string versionChoicesText() {

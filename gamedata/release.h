@@ -35,6 +35,11 @@ std::string bannerLineOf(const Release& release);
 // modelled, naming those whose are.
 std::string_view locationsUnavailableText();
 
+// The releases whose chests, shops and quests zolt names (line 10), by
+// their location names, in the table's order: "v1.09", or "v1.09 and
+// Hellfire 1.01".
+std::string itemSourceReleasesText();
+
 // The releases as the line-2 hint offers them, by their line 2:
 // "1.01 (Hellfire 1.01), 1.07 or 1.09".
 std::string versionChoicesText();

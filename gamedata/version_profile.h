@@ -18,24 +18,54 @@ constexpr int kLevelSixteenRows = 3;
 constexpr int kMaxNeverDropTypes = 2;
 
 // The unique item rows that quests give, at most.
-constexpr int kMaxQuestUniques = 7;
+constexpr int kMaxQuestUniques = 8;
+// The most runs of dungeon levels with chests, and of premium slots.
+constexpr int kMaxChestRuns = 3;
+constexpr int kMaxPremiumSlots = 15;
+
+// Dungeon levels first to last, whose chests and barrels make items at item
+// level 2 x (d - levelOffset).
+struct ChestLevels {
+  int first = 0;  // 0: no run
+  int last = 0;
+  int levelOffset = 0;
+};
 
 // What the chests, the shops and the quests make items by, where the game
 // keeps it in its code rather than in a table.
 struct ItemSourceConstants {
   int shopValueCap = 0;  // Griswold's basic and premium items, and Adria's
   int wirtValueCap = 0;
-  int firstChestLevel = 0;  // dungeon levels; a chest's item level is twice
-  int lastChestLevel = 0;
+  // The tries after which the premium items and Wirt keep their last roll
+  // whatever its value; 0: they reroll until the value is within the cap.
+  int premiumTries = 0;
+  int wirtTries = 0;
+  // In order of dungeon level; a run whose first is 0 ends the list.
+  std::array<ChestLevels, kMaxChestRuns> chestLevels{};
   int firstShopLevel = 0;  // of Griswold's basic stock and of Adria
   int lastShopLevel = 0;
+  // The places besides dungeon level L - 2 whose visit brings the shops to
+  // shop level L, written behind that level; empty: none.
+  std::string_view deepShopPlaces{};
   int firstPremiumLevel = 0;
   int lastPremiumLevel = 0;
   // A premium slot's level is the character level plus one of these,
-  // clamped to the premium levels.
-  std::array<int, 6> premiumSlotOffsets{};
+  // clamped to the premium levels. On a level-up the slots of the
+  // premiumKeptLevelUps levels before stay on offer at their levels.
+  int premiumSlots = 0;
+  std::array<int, kMaxPremiumSlots> premiumSlotOffsets{};
+  int premiumKeptLevelUps = 0;
   int firstCharacterLevel = 0;
   int lastCharacterLevel = 0;  // at most 63
+  // Plain staves in Griswold's basic stock; staves, without a spell, in
+  // his premium items; staves, rolled as chests roll them, at Wirt's.
+  bool griswoldSellsStaves = false;
+  bool premiumSellsStaves = false;
+  bool wirtSellsStaves = false;
+  // For his first wirtClassTries tries Wirt rerolls a staff for every
+  // class but staffClass ("a monk"); 0: for none.
+  int wirtClassTries = 0;
+  std::string_view staffClass{};
   // Unique rows firstQuestUnique on are given by the quests named here; an
   // empty name ends the list.
   int firstQuestUnique = 0;

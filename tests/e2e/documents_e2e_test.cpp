@@ -4,11 +4,13 @@
 // folder. POSIX only: the examples are shell commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "gamedata/release.h"
 #include "tests/e2e/scene.h"
 
 namespace {
@@ -153,4 +155,149 @@ TEST(DocumentsTest, ThePlayersReadmeShowsTheSampleAnswer) {
       << "readme.txt:\n"
       << answer << "\nprinted:\n"
       << r.output;
+}
+
+// The releases that line 10 covers, as the README, zolt(1) and readme.txt
+// name them, are those of the release table.
+TEST(DocumentsTest, LineTensReleasesAreThoseOfTheReleaseTable) {
+  const std::string releases = itemSourceReleasesText();
+  std::string flowing;  // README.md with its lines joined by blanks
+  for (const std::string& line : linesOf(readFileBytes(README_PATH))) {
+    flowing += line + " ";
+  }
+  EXPECT_NE(std::string::npos,
+            flowing.find("| 10 | `zolt` only: a caption ending in `1` names "
+                         "the chests, shops and quests that make the item "
+                         "(under " +
+                         releases + ")"));
+  EXPECT_NE(std::string::npos,
+            flowing.find("`zolt` names, under " + releases + ", where else"));
+  std::string page;
+  for (const std::string& line :
+       linesOf(readFileBytes((fs::path(MAN_LOCAL_DIR) / "zolt.1").string()))) {
+    page += unroffed(line) + " ";
+  }
+  EXPECT_NE(std::string::npos,
+            page.find(".IP 10. 4 A caption ending in 1 names, under " +
+                      releases + ", where else"));
+  std::string players;
+  for (const std::string& line : linesOf(readFileBytes(PLAYERS_README_PATH))) {
+    players += line + " ";
+  }
+  EXPECT_NE(std::string::npos,
+            players.find("line 10 covers " + releases + "."));
+}
+
+namespace {
+
+// The headings of `level` ("## " or "### ") of a Markdown text, in order,
+// without their marks; fenced blocks are skipped.
+std::vector<std::string> headingsOf(const std::string& text,
+                                    const std::string& level) {
+  std::vector<std::string> headings;
+  bool fenced = false;
+  for (const std::string& line : linesOf(text)) {
+    if (line.rfind("```", 0) == 0) fenced = !fenced;
+    if (!fenced && line.rfind(level, 0) == 0) {
+      headings.push_back(line.substr(level.size()));
+    }
+  }
+  return headings;
+}
+
+// The text of the section that the heading line `heading` opens, up to the
+// next heading of its level or above; "" when there is none.
+std::string sectionOf(const std::string& text, const std::string& heading) {
+  const std::size_t at = text.find("\n" + heading + "\n");
+  if (at == std::string::npos) return "";
+  const std::string level = heading.substr(0, heading.find(' ') + 1);
+  std::size_t end = text.size();
+  for (std::string up = level; up.size() > 2; up.erase(0, 1)) {
+    end = std::min(end, text.find("\n" + up, at + heading.size() + 1));
+  }
+  return text.substr(at, end - at);
+}
+
+}  // namespace
+
+// The README serves players first: what the tools do with the example
+// answer, the quick start, the configuration, what an answer means, the
+// reports, the releases, the messages and installing; the developers'
+// matters are in docs/DEVELOPING.md, which its last section links.
+TEST(DocumentsTest, TheReadmeIsForPlayersFirst) {
+  const std::string readme = readFileBytes(README_PATH);
+  const std::string developing = readFileBytes(DEVELOPING_PATH);
+  EXPECT_EQ(std::vector<std::string>(
+                {"Quick start", "Configuration", "What an answer means",
+                 "gorvu's reports", "Supported game versions",
+                 "Exit statuses and messages", "Installing",
+                 "Building, testing and the code", "Licence"}),
+            headingsOf(readme, "## "));
+  // The example answer comes before the quick start.
+  EXPECT_LT(readme.find("\n```text\nZOLT: Brinewoven Reed Flail of the Hawk\n"),
+            readme.find("\n## Quick start\n"));
+  // Both commands of the quick start, as they are typed.
+  const std::string quickStart = sectionOf(readme, "## Quick start");
+  for (const char* command : {"\n    cmake --workflow --preset default && cd "
+                              "build/release/sample-data && ../zolt\n",
+                              "\n    cmake --workflow --preset test\n"}) {
+    EXPECT_NE(std::string::npos, quickStart.find(command)) << command;
+  }
+  // The glossary names each word of the answers.
+  const std::string meaning = sectionOf(readme, "## What an answer means");
+  const std::string glossary = sectionOf(meaning, "### Words in the answers");
+  for (const char* word :
+       {"**valid**", "**qlvl**", "**mlvl**", "(mlvl 5 if a boss)",
+        "**bosses and monster types**", "\"The Dark Lord\"", "**difficulty**",
+        "nightmare", "hell", "**level**", "levels 1 to 16", "17\n  to 20",
+        "21 to 24"}) {
+    EXPECT_NE(std::string::npos, glossary.find(word)) << word;
+  }
+  for (const char* heading :
+       {"### Where an item drops (v1.09 and Hellfire 1.01)",
+        "### Who drops it (line 9)", "### Where else it comes from (line 10)",
+        "### Names as the game shows them (line 7)",
+        "### The closest name (line 8)"}) {
+    EXPECT_NE("", sectionOf(meaning, heading)) << heading;
+  }
+  const std::string installing = sectionOf(readme, "## Installing");
+  for (const char* heading : {"### The Windows archive", "### Linux packages",
+                              "### From the source tree"}) {
+    EXPECT_NE("", sectionOf(installing, heading)) << heading;
+  }
+  EXPECT_NE(std::string::npos,
+            sectionOf(readme, "## Building, testing and the code")
+                .find("(docs/DEVELOPING.md)"));
+  EXPECT_EQ(
+      std::vector<std::string>({"Building", "Testing", "Benchmarks", "Layout"}),
+      headingsOf(developing, "## "));
+  // The developers' tools are named there, not in the README.
+  for (const char* tool :
+       {"tools/golden_run.sh", "fuzz/run_fuzzers.sh", "bench/whole_process.sh",
+        "tools/valgrind_e2e.sh", "--preset asan", "tools/windows_tests.sh",
+        "tools/linux_package_check.sh", ".ci/run"}) {
+    EXPECT_EQ(std::string::npos, readme.find(tool)) << tool;
+    EXPECT_NE(std::string::npos, developing.find(tool)) << tool;
+  }
+}
+
+// The players' readme.txt follows the README's order for the players'
+// parts, the example answer first.
+TEST(DocumentsTest, ThePlayersReadmeFollowsTheReadmesOrder) {
+  const std::string text = readFileBytes(PLAYERS_README_PATH);
+  const std::vector<std::string> lines = linesOf(text);
+  std::vector<std::string> headings;  // each underlined by dashes
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (!lines[i].empty() &&
+        lines[i + 1] == std::string(lines[i].size(), '-')) {
+      headings.push_back(lines[i]);
+    }
+  }
+  EXPECT_EQ(
+      std::vector<std::string>({"Try it first", "Point it at your game",
+                                "What an answer means", "gorvu's reports",
+                                "Supported versions",
+                                "Exit status and messages", "Installing"}),
+      headings);
+  EXPECT_LT(text.find("\n  Results\n"), text.find("\nTry it first\n"));
 }

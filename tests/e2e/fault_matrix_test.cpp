@@ -158,12 +158,14 @@ TEST(FaultMatrixTest, LongVersionLinePushesThePathIntoPieces) {
                 "\nExtracting data from " + path + ":\n" +
                 "\nError extracting data from " + path + "!\n" +
                 "Line 4 of zolt.cfg names \"" + path +
-                "\", which cannot be read.\n",
+                "\", which cannot be read.\n"
+                "No file has that name in the folder zolt was started in.\n",
             z.output);
   ProgramResult g = scene.gorvu();
   EXPECT_EQ(1, g.status);
   EXPECT_EQ("Error accessing Diablo.exe!\nLine 4 of Gorvu.cfg names \"" + path +
-                "\", which cannot be read.\n",
+                "\", which cannot be read.\n"
+                "No file has that name in the folder gorvu was started in.\n",
             g.output);
 }
 
@@ -175,12 +177,18 @@ TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
     writeConfig(scene, goodConfig("game.exe"), kBothCfgs);
     if (folder) fs::create_directory(scene.run / "game.exe");
     scene.write("iteminfo.txt", "earlier answers\r\n");
+    auto reason = [folder](const std::string& program) {
+      return folder ? std::string("It is a folder.\n")
+                    : "No file has that name in the folder " + program +
+                          " was started in.\n";
+    };
     const std::string start = kBanner +
                               "Configured for Diablo v1.09 (and mods)\n" +
                               "\nExtracting data from game.exe:\n" +
                               "\nError extracting data from game.exe!\n"
                               "Line 4 of zolt.cfg names \"game.exe\", which "
-                              "cannot be read.\n";
+                              "cannot be read.\n" +
+                              reason("zolt");
     ProgramResult z = scene.zolt("Flail\n", {"-f"});
     EXPECT_EQ(1, z.status) << folder;
     EXPECT_EQ(start, z.output) << folder;
@@ -194,7 +202,8 @@ TEST(FaultMatrixTest, ExecutableMissingOrAFolder) {
     EXPECT_EQ(1, g.status) << folder;
     EXPECT_EQ(
         "Error accessing Diablo.exe!\n"
-        "Line 4 of Gorvu.cfg names \"game.exe\", which cannot be read.\n",
+        "Line 4 of Gorvu.cfg names \"game.exe\", which cannot be read.\n" +
+            reason("gorvu"),
         g.output)
         << folder;
     for (const char* report : kReports) {

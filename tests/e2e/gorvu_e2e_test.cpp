@@ -108,12 +108,21 @@ TEST_F(GorvuTest, ReplacesEarlierReportsAndIgnoresArguments) {
             report("affixes.txt"));
 }
 
+// Why C:\nowhere\game.exe cannot be read: elsewhere than on Windows it is
+// a relative name.
+#ifdef _WIN32
+constexpr const char* kNoWindowsPath = "No file has that name.\n";
+#else
+constexpr const char* kNoWindowsPath =
+    "No file has that name in the folder gorvu was started in.\n";
+#endif
+
 TEST_F(GorvuTest, StartFailures) {
   const struct {
     const char* what;
     std::optional<ConfigLines> config;  // none: no Gorvu.cfg at all
     bool configIsDirectory;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"no configuration", std::nullopt, false, "Error opening Gorvu.cfg!\n"},
       {"configuration is a folder", std::nullopt, true,
@@ -123,12 +132,14 @@ TEST_F(GorvuTest, StartFailures) {
        "Unknown 'Diablo Version' in Gorvu.cfg!\n"
        "Line 2 reads \"1.9\"; set it to 1.01 (Hellfire 1.01), 1.07 or 1.09.\n"},
       {"no executable", ConfigLines{.path = "C:\\nowhere\\game.exe"}, false,
-       "Error accessing Diablo.exe!\n"
-       "Line 4 of Gorvu.cfg names \"C:\\nowhere\\game.exe\", which cannot be "
-       "read.\n"},
+       std::string("Error accessing Diablo.exe!\n"
+                   "Line 4 of Gorvu.cfg names \"C:\\nowhere\\game.exe\", "
+                   "which cannot be read.\n") +
+           kNoWindowsPath},
       {"executable is a folder", ConfigLines{.path = "."}, false,
        "Error accessing Diablo.exe!\n"
-       "Line 4 of Gorvu.cfg names \".\", which cannot be read.\n"},
+       "Line 4 of Gorvu.cfg names \".\", which cannot be read.\n"
+       "It is a folder.\n"},
   };
   for (const auto& c : cases) {
     Scene scene;

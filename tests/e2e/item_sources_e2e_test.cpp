@@ -269,6 +269,13 @@ const std::string kNever =
     "No monster, chest, shop or quest makes it: the game never makes this "
     "item.\n";
 
+// The answer to an item that nothing makes: not valid, for that reason,
+// and so no location section.
+std::string neverMade(const std::string& item) {
+  return "\nResults\n~~~~~~~\nThe item " + item + " is not a valid item.\n" +
+         kNever;
+}
+
 // The Kelp Vest, a plain armor that every source but Adria and the quests
 // makes: no affix occurs on armor, so every roll leaves it plain.
 // - Chests: a plain armor of qlvl 7 from item level 8, dungeon level 4.
@@ -354,17 +361,13 @@ TEST_F(ItemSourceLinesTest, EachSourceInItsAnswer) {
       // param2 < param1: always param1, worth the min value 88001 although
       // the max value is 1000: 90001, over the cap, and nothing else makes
       // it.
-      {"Reed Spear of the Kraken", valid("reed spear of the kraken") +
-                                       neverDrops("reed spear of the kraken") +
-                                       kNever},
+      {"Reed Spear of the Kraken", neverMade("reed spear of the kraken")},
       // A multiplier of -3: v = cost / -3, truncated toward zero. Cost
       // 2000: 90667 - 666 = 90001, cut off by Wirt's cap (90000 if it
       // rounded down); cost 3500: 90667 - 1166 = 89501, within it (base
       // qlvl 14, so again from character level 20). Param2 = param1 rolls
       // param1 too: worth the min value, 90667, not the max value, 1.
-      {"Reed Spear of the Drowned",
-       valid("reed spear of the drowned") +
-           neverDrops("reed spear of the drowned") + kNever},
+      {"Reed Spear of the Drowned", neverMade("reed spear of the drowned")},
       {"Bone Pike of the Drowned", valid("bone pike of the drowned") +
                                        neverDrops("bone pike of the drowned") +
                                        wirt("levels 20-50")},
@@ -417,9 +420,7 @@ TEST_F(ItemSourceLinesTest, EachSourceInItsAnswer) {
       // so nothing makes it. With a spell it needs only qlvl 23 <= the item
       // level: chests from dungeon level 12, Adria from shop level 12
       // (dungeon level 10, character level 20), at 500 + 200 + 4 x 100 / 5.
-      {"Charged Driftwood Rod", valid("charged driftwood rod") +
-                                    neverDrops("charged driftwood rod") +
-                                    kNever},
+      {"Charged Driftwood Rod", neverMade("charged driftwood rod")},
       {"Charged Driftwood Rod of Ember",
        valid("charged driftwood rod of ember") +
            neverDrops("charged driftwood rod of ember") + chests(12) +
@@ -448,18 +449,17 @@ TEST_F(ItemSourceLinesTest, EachSourceInItsAnswer) {
       // never line; rows 2 and 8 are the first and the last quest.
       {"Shellbreaker",
        valid("shellbreaker") + dropsAt("shellbreaker", 22, 8, 7) + chests(7)},
-      {"Bonecrown", valid("bonecrown") + neverDrops("bonecrown") + kNever},
+      {"Bonecrown", neverMade("bonecrown")},
       {"Stormheart", valid("stormheart") + neverDrops("stormheart") +
                          quest("The Magic Rock")},
       {"Anvilborn", valid("anvilborn") + dropsAt("anvilborn", 8, 8, 5) +
                         chests(4) + quest("Anvil of Fury")},
-      {"Nullshard", valid("nullshard") + neverDrops("nullshard") + kNever},
+      {"Nullshard", neverMade("nullshard")},
       // A base whose rows are all never found is placed by the game: no
       // line. With a prefix it checks no row, and so the never line.
       {"Training Blade",
        valid("training blade") + neverDrops("training blade")},
-      {"Keen Training Blade", valid("keen training blade") +
-                                  neverDrops("keen training blade") + kNever},
+      {"Keen Training Blade", neverMade("keen training blade")},
       {"Nosuch Thing", "\nCould not match the base item!\n"},
   };
   std::string input;
@@ -618,36 +618,194 @@ TEST_F(ItemSourceLinesTest, LinesGoToTheLogWithLine6Off) {
   EXPECT_TRUE(endsWith(log, answer)) << log;
 }
 
-// Only v1.09 has the sources: v1.07 has no location section, and Hellfire
-// 1.01 its sentence alone, even where nothing makes the item.
-TEST_F(ItemSourceLinesTest, NoLinesUnderV107OrHellfire) {
+// The verdict that nothing makes an item does not hang on the location
+// section: with line 6 off the screen and the log get it too, and the log
+// no location section. With line 10 off the item is valid, as the rules
+// say.
+TEST_F(ItemSourceLinesTest, NeverMadeIsTheVerdictWhateverLine6Says) {
+  ConfigLines lines = sourcesConfig();
+  lines.location = "Location = 0";
+  configure(lines);
+  ProgramResult r = zolt("Reed Spear of the Drowned\n", {"-f"});
+  EXPECT_EQ(0, r.status);
+  std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(1u, answers.size()) << r.output;
+  EXPECT_EQ(neverMade("reed spear of the drowned"), answers[0]);
+  EXPECT_TRUE(endsWith(scene_.read("iteminfo.txt"),
+                       withCrLf(neverMade("reed spear of the drowned") +
+                                "\nItem Information\n~~~~~~~~~~~~~~~~\n"
+                                "suffix the drowned qlvl: 40\n"
+                                "Base item type reed spear qlvl: 11\n")))
+      << scene_.read("iteminfo.txt");
+  lines.sources = "Sources = 0";
+  configure(lines);
+  r = zolt("Reed Spear of the Drowned\n");
+  answers = answersIn(r.output);
+  ASSERT_EQ(1u, answers.size()) << r.output;
+  EXPECT_EQ(valid("reed spear of the drowned"), answers[0]);
+}
+
+// v1.07 has no sources: no location section, even where nothing makes the
+// item.
+TEST_F(ItemSourceLinesTest, NoLinesUnderV107) {
   const std::string v107 =
       "\nLocation information only available for v1.09 and Hellfire 1.01\n";
+  useWorld(GameVersion::kDiablo107);
+  ConfigLines lines = sourcesConfig();
+  lines.version = "1.07";
+  configure(lines);
+  const ProgramResult r = zolt("Kelp Vest\nReed Spear of the Drowned\n");
+  EXPECT_EQ(0, r.status);
+  const std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(2u, answers.size()) << r.output;
+  EXPECT_EQ(valid("kelp vest") + v107, answers[0]);
+  EXPECT_EQ(valid("reed spear of the drowned") + v107, answers[1]);
+}
+
+namespace {
+
+// The world under Hellfire 1.01, with a maul and a halberd and a spell that
+// only its Crypt and Wirt reach. Beside the rolls above, under Hellfire:
+// - its caps are 200000, and the premium items and Wirt keep their last
+//   roll after 150 and 250 tries, whatever its value;
+// - premium level P is on offer at character levels max(1, P - 3) to
+//   P + 2, 30 from 27 on;
+// - every staff rolled where spells are allowed carries one, so no chest,
+//   no monster, no Adria and no Wirt makes a staff without a spell;
+// - chests on levels 17-20 and 21-24 make items at 2 x (d - 8) and
+//   2 x (d - 7): the Hive's item levels are all reached above it, and the
+//   Crypt adds 32 and 34 on levels 23 and 24;
+// - the bosses of rows 10 on (the Coral Tyrant) have loot of their own;
+// - unique row 9 (the Nullshard) is the Bovine Plate's row.
+GameFileRows hellfireSourcesWorld() {
+  GameFileRows w = sourcesWorld(GameVersion::kHellfire101);
+  // name, itemType, qlvl, findable, short name, itemId, cost
+  w.items.push_back({"Crypt Maul", 1, 31, 1, "", 25, 10});
+  w.items.push_back({"Gilded Halberd", 1, 9, 1, "", 26, 200001});
+  w.spells.push_back({"Abyssal Call", 20, 1, 1, 10});
+  return w;
+}
+
+// The last-try phrases and the monk phrase.
+std::string lastOf(int tries) {
+  return ", only as the last of " + std::to_string(tries) +
+         " tries (its value is over 200000)";
+}
+const std::string kToAMonk =
+    ", to a monk (other classes only after 199 failed tries)";
+
+// Griswold's basic stock, or Adria, from shop level `shopLevel`, under
+// Hellfire.
+std::string sellsInHellfire(const std::string& who, int shopLevel) {
+  if (shopLevel == 6) return who + " sells it from the start.\n";
+  const int dungeon = shopLevel - 2;
+  return who + " sells it once you have been to dungeon level " +
+         std::to_string(dungeon) + ", the Hive or the Crypt (character level " +
+         std::to_string(2 * dungeon) + " in multiplayer).\n";
+}
+
+}  // namespace
+
+// Hellfire 1.01's lines, each alone where it can be, with line 10 on and
+// line 9 off; and none with line 10 off.
+TEST_F(ItemSourceLinesTest, HellfireSources) {
+  ASSERT_TRUE(writeGameFile(scene_.file("game.exe"), hellfireSourcesWorld()));
+  ConfigLines lines = sourcesConfig();
+  lines.version = "1.01";
+  configure(lines);
   const struct {
-    GameVersion version;
-    const char* line2;
-    std::string vest;
-    std::string drowned;
+    const char* typed;
+    std::string answer;
   } cases[] = {
-      {GameVersion::kDiablo107, "1.07", valid("kelp vest") + v107,
-       valid("reed spear of the drowned") + v107},
-      // Under Hellfire the Coral Tyrant (boss row 10) has loot of its own.
-      {GameVersion::kHellfire101, "1.01",
-       valid("kelp vest") + dropsAt("kelp vest", 8, kNoBoss, 5),
-       valid("reed spear of the drowned") +
-           neverDrops("reed spear of the drowned")},
+      // A plain staff: Griswold sells it (qlvl 2, from the start), and the
+      // premium items: P from 2 to 11, whose plain roll over [P / 2, P]
+      // holds for 2 to 5 (from 6 a window holds a staff prefix and the
+      // Tide), so character levels 1-7. No chest, monster, Adria or Wirt:
+      // their staves carry a spell.
+      {"Driftwood Rod", valid("driftwood rod") + neverDrops("driftwood rod") +
+                            sells("Griswold", 6) + premium("levels 1-7")},
+      // A staff prefix without a spell: the premium items alone, P 4 to 9
+      // with Glowing (4) in [P / 2, P]: character levels 1-11.
+      {"Glowing Driftwood Rod", valid("glowing driftwood rod") +
+                                    neverDrops("glowing driftwood rod") +
+                                    premium("levels 1-11")},
+      // A spell staff: chests from item level 4 (Ember, staff level 2),
+      // Adria from the start (a good staff prefix within 12), and Wirt from
+      // character level 2 (2 <= c), to a monk. Monsters of items from 4:
+      // the Reef Crab and the quest Husks.
+      {"Glowing Driftwood Rod of Ember",
+       valid("glowing driftwood rod of ember") +
+           dropsAt("glowing driftwood rod of ember", 4, 0, 2) + chests(2) +
+           sells("Adria", 6) + wirt("levels 2-50" + kToAMonk)},
+      // Staff level 16: item level 32, which only the Crypt's level 23
+      // reaches; Adria at shop level 16, from dungeon level 14, the Hive or
+      // the Crypt; Wirt from character level 16.
+      {"Glowing Driftwood Rod of Starfall",
+       valid("glowing driftwood rod of starfall") +
+           neverDrops("glowing driftwood rod of starfall") + chests(23) +
+           sellsInHellfire("Adria", 16) + wirt("levels 16-50" + kToAMonk)},
+      // Staff level 20: Wirt alone, from character level 20.
+      {"Glowing Driftwood Rod of Abyssal Call",
+       valid("glowing driftwood rod of abyssal call") +
+           neverDrops("glowing driftwood rod of abyssal call") +
+           wirt("levels 20-50" + kToAMonk)},
+      // A plain weapon of qlvl 31: chests from the Crypt's level 23, and
+      // Wirt, whose windows from 16 hold no weapon prefix. Monsters: the
+      // Deep Maw's bases on nightmare (22 + 15).
+      {"Crypt Maul",
+       valid("crypt maul") +
+           "\nThe item crypt maul can be dropped by monsters which are at "
+           "least mlvl 22 (no boss drops it), the earliest it can drop is "
+           "level 11, on nightmare difficulty.\n" +
+           chests(23) + wirt("levels 31-50")},
+      // Over every cap (200001): not Griswold's basic stock, the premium
+      // items (P 9 to 30, whose windows hold no weapon suffix: character
+      // levels 6-50) and Wirt (from 9) only as their last try. Monsters:
+      // the Coral Brute's and Salt Wraith's bases reach 9.
+      {"Gilded Halberd", valid("gilded halberd") +
+                             dropsAt("gilded halberd", 12, kNoBoss, 6) +
+                             chests(5) + premium("levels 6-50" + lastOf(150)) +
+                             wirt("levels 9-50" + lastOf(250))},
+      // A ring: premium P 3, 4 and 12 to 15 (5 to 11 hold 5), so character
+      // levels 1-6 and 9-17; Wirt as under v1.09; single player both.
+      {"Brine Loop", valid("brine loop") + dropsAt("brine loop", 4, 0, 2) +
+                         chests(2) +
+                         premium("levels 1-6, 9-17 (single player)") +
+                         wirt("levels 6-9, 21-50 (single player)")},
+      // Shop level 7: dungeon level 5, the Hive or the Crypt.
+      {"Salt Shield", valid("salt shield") +
+                          dropsAt("salt shield", 8, kNoBoss, 5) + chests(4) +
+                          sellsInHellfire("Griswold", 7)},
+      // Every source of armor: premium P 7 to 30, character levels 4-50.
+      {"Kelp Vest", valid("kelp vest") + dropsAt("kelp vest", 8, kNoBoss, 5) +
+                        chests(4) + sellsInHellfire("Griswold", 7) +
+                        premium("levels 4-50") + wirt("levels 7-50")},
+      // The quests: row 2, and row 9, the Bovine Plate's.
+      {"Stormheart", valid("stormheart") + neverDrops("stormheart") +
+                         quest("The Magic Rock")},
+      {"Nullshard", valid("nullshard") + neverDrops("nullshard") +
+                        quest("The Jersey's Jersey (only when the game starts "
+                              "with Cowquest on its command line or in "
+                              "command.txt)")},
+      // Nothing makes it: not valid, for that reason.
+      {"Bonecrown", neverMade("bonecrown")},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line2);
-    useWorld(c.version);
-    ConfigLines lines = sourcesConfig();
-    lines.version = c.line2;
-    configure(lines);
-    const ProgramResult r = zolt("Kelp Vest\nReed Spear of the Drowned\n");
-    EXPECT_EQ(0, r.status);
-    const std::vector<std::string> answers = answersIn(r.output);
-    ASSERT_EQ(2u, answers.size()) << r.output;
-    EXPECT_EQ(c.vest, answers[0]);
-    EXPECT_EQ(c.drowned, answers[1]);
+  std::string input;
+  for (const auto& c : cases) input += std::string(c.typed) + "\n";
+  ProgramResult r = zolt(input);
+  EXPECT_EQ(0, r.status);
+  std::vector<std::string> answers = answersIn(r.output);
+  ASSERT_EQ(std::size(cases), answers.size()) << r.output;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(cases[i].answer, answers[i]) << cases[i].typed;
   }
+  // Line 10 off: the location sentence alone.
+  lines.sources = "Name the shops, chests and quests that make it = 0";
+  configure(lines);
+  r = zolt("Kelp Vest\nBonecrown\n");
+  answers = answersIn(r.output);
+  ASSERT_EQ(2u, answers.size()) << r.output;
+  EXPECT_EQ(valid("kelp vest") + dropsAt("kelp vest", 8, kNoBoss, 5),
+            answers[0]);
+  EXPECT_EQ(valid("bonecrown") + neverDrops("bonecrown"), answers[1]);
 }

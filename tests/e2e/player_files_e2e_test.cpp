@@ -209,13 +209,15 @@ TEST(PlayerFilesTest, APathWithAZeroByteCannotBeOpened) {
       z.output.ends_with("\nExtracting data from " + path + ":\n" +
                          "\nError extracting data from " + path + "!\n" +
                          "Line 4 of zolt.cfg names \"game.exe\\x00junk\", "
-                         "which cannot be read.\n"));
+                         "which cannot be read.\n"
+                         "It cannot be opened.\n"));
   ProgramResult g = scene.gorvu();
   EXPECT_EQ(1, g.status);
   EXPECT_EQ(
       "Error accessing Diablo.exe!\n"
       "Line 4 of Gorvu.cfg names \"game.exe\\x00junk\", which cannot "
-      "be read.\n",
+      "be read.\n"
+      "It cannot be opened.\n",
       g.output);
 }
 

@@ -1,9 +1,9 @@
-// readme_transcripts_e2e_test.cpp: what README.md shows is what the
-// programs do on the sample data. POSIX only: zolt runs through a
-// pseudo-terminal, which echoes each typed name and its line end as a
+// readme_transcripts_e2e_test.cpp: what README.md and docs/DEVELOPING.md
+// show is what the programs do on the sample data. POSIX only: zolt runs
+// through a pseudo-terminal, which echoes each typed name and its line end as a
 // player's terminal does.
 //
-// How the README marks what is checked here:
+// How the documents mark what is checked here:
 // - A transcript is a fenced block opened by the line "```text" that holds
 //   a line beginning with "ZOLT: ". zolt runs in a fresh copy of the sample
 //   folder; the text after each "ZOLT: " is typed once that prompt shows
@@ -43,24 +43,28 @@ namespace fs = std::filesystem;
 struct Block {
   std::vector<std::string> lines;   // the block's lines, without line ends
   std::vector<std::string> before;  // the lines right above the fence
-  int line = 0;                     // README line of the fence, from 1
+  std::string where;                // the document and line of the fence
 };
 
-// Every fenced "```text" block of the README, with the comment lines above.
+// Every fenced "```text" block of both documents, with the comment lines
+// above.
 std::vector<Block> textBlocks() {
-  const std::vector<std::string> lines = linesOf(readFileBytes(README_PATH));
   std::vector<Block> blocks;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i] != "```text") continue;
-    Block block;
-    block.line = static_cast<int>(i) + 1;
-    for (std::size_t up = i; up > 0 && lines[up - 1].rfind("<!--", 0) == 0;) {
-      block.before.insert(block.before.begin(), lines[--up]);
+  for (const char* path : {README_PATH, DEVELOPING_PATH}) {
+    const std::vector<std::string> lines = linesOf(readFileBytes(path));
+    EXPECT_FALSE(lines.empty()) << path;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] != "```text") continue;
+      Block block;
+      block.where = std::string(path) + " line " + std::to_string(i + 1);
+      for (std::size_t up = i; up > 0 && lines[up - 1].rfind("<!--", 0) == 0;) {
+        block.before.insert(block.before.begin(), lines[--up]);
+      }
+      for (++i; i < lines.size() && lines[i] != "```"; ++i) {
+        block.lines.push_back(lines[i]);
+      }
+      blocks.push_back(block);
     }
-    for (++i; i < lines.size() && lines[i] != "```"; ++i) {
-      block.lines.push_back(lines[i]);
-    }
-    blocks.push_back(block);
   }
   return blocks;
 }
@@ -245,7 +249,7 @@ TEST(ReadmeTranscripts, AreWhatTheTerminalShows) {
   for (const Block& block : textBlocks()) {
     if (!isTranscript(block)) continue;
     ++transcripts;
-    SCOPED_TRACE("README.md line " + std::to_string(block.line));
+    SCOPED_TRACE(block.where);
     Scene scene;
     scene.copySampleFolder();
     applyConfigLines(block, scene.run);
@@ -257,11 +261,11 @@ TEST(ReadmeTranscripts, AreWhatTheTerminalShows) {
     const std::string shown = terminalRun(scene.run, names);
     const std::string expected = expandedText(block.lines);
     EXPECT_NE(std::string::npos, shown.find(expected))
-        << "README:\n"
+        << "document:\n"
         << expected << "\nterminal:\n"
         << shown;
   }
-  EXPECT_GT(transcripts, 0) << "no transcript found in " << README_PATH;
+  EXPECT_GT(transcripts, 0) << "no transcript found in the documents";
 }
 
 TEST(ReadmeTranscripts, ReportExcerptsAreRowsOfTheReports) {
@@ -278,7 +282,7 @@ TEST(ReadmeTranscripts, ReportExcerptsAreRowsOfTheReports) {
   for (const Block& block : textBlocks()) {
     if (!isReportExcerpt(block)) continue;
     ++excerpts;
-    SCOPED_TRACE("README.md line " + std::to_string(block.line));
+    SCOPED_TRACE(block.where);
     const std::string* report = nullptr;
     for (const std::string& r : reports) {
       if (r.rfind(afterLineFeed(block.lines[0] + "\n"), 0) == 0) report = &r;
@@ -303,5 +307,5 @@ TEST(ReadmeTranscripts, ReportExcerptsAreRowsOfTheReports) {
       from = at + wanted.size() - 1;
     }
   }
-  EXPECT_GT(excerpts, 0) << "no report excerpt found in " << README_PATH;
+  EXPECT_GT(excerpts, 0) << "no report excerpt found in the documents";
 }

@@ -4,10 +4,17 @@
 // standard output and the status unchanged.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <filesystem>
 
 #include "checker/texts.h"
+#include "gamedata/config_hints.h"
 #include "gamedata/release.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/scene.h"
@@ -72,40 +79,196 @@ TEST(StartMessagesTest, LineTwoIsQuotedAsRead) {
   }
 }
 
+// `text` as UTF-16 with its byte order mark: little-endian (FF FE) or
+// big-endian (FE FF). `text` is ASCII.
+std::string utf16(const std::string& text, bool littleEndian) {
+  std::string bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+  for (char c : text) {
+    bytes += littleEndian ? std::string{c, '\0'} : std::string{'\0', c};
+  }
+  return bytes;
+}
+
+TEST(StartMessagesTest, AFileSavedAsUtf16OrWithCrAloneIsNamed) {
+  const std::string cfg = "V\r\n1.09\r\nP\r\ngame.exe\r\n";
+  // Line 2 of either UTF-16 form, as read up to its LF byte.
+  const std::string utf16Line2 =
+      "Line 2 reads \"\\x001\\x00.\\x000\\x009\\x00\\x0D\\x00\"; " + kChoices;
+  const std::string crAlone =
+      " ends its lines with CR alone; save it with CR LF or LF line ends.\n";
+  const struct {
+    std::string file;
+    std::string hints;  // after the unknown version, %s for the file's name
+  } cases[] = {
+      {utf16(cfg, true),
+       utf16Line2 + "%s is saved as UTF-16; save it as ANSI or UTF-8.\n"},
+      {utf16(cfg, false),
+       utf16Line2 + "%s is saved as UTF-16; save it as ANSI or UTF-8.\n"},
+      // Read as one line, and line 2 missing.
+      {"V\r1.09\rP\rgame.exe\r",
+       "Line 2 is missing; " + kChoices + "%s" + crAlone},
+      // Longer than a line: line 2 is a piece of it.
+      {std::string(130, 'V') + "\r1.09\rP\r",
+       "Line 2 reads \"VVV\\x0D1.09\\x0DP\\x0D\"; " + kChoices + "%s" +
+           crAlone},
+  };
+  for (const auto& c : cases) {
+    Scene scene;
+    putCheckerWorld(scene);
+    writeConfigBytes(scene, c.file, kBothCfgs);
+    auto named = [&](const std::string& file) {
+      std::string text = c.hints;
+      text.replace(text.find("%s"), 2, file);
+      return text;
+    };
+    ProgramResult z = scene.zolt("exit\n");
+    EXPECT_EQ(1, z.status) << printableText(c.file);
+    EXPECT_EQ(
+        kBanner + "Unknown 'Diablo Version' in zolt.cfg!\n" + named("zolt.cfg"),
+        z.output);
+    ProgramResult g = scene.gorvu();
+    EXPECT_EQ(1, g.status) << printableText(c.file);
+    EXPECT_EQ("Unknown 'Diablo Version' in Gorvu.cfg!\n" + named("Gorvu.cfg"),
+              g.output);
+  }
+  // A UTF-8 byte order mark stands in the caption of line 1: the file
+  // works.
+  Scene scene;
+  putCheckerWorld(scene);
+  writeConfigBytes(scene, "\xEF\xBB\xBF" + cfg, kBothCfgs);
+  ProgramResult z = scene.zolt("exit\n");
+  EXPECT_EQ(0, z.status);
+  EXPECT_TRUE(
+      endsWith(z.output, std::string(kTablesBuiltText) + kPrompt + kFarewell))
+      << z.output;
+  EXPECT_EQ(0, scene.gorvu().status);
+}
+
+// What both programs print when the game file of line 4 cannot be opened:
+// `hints` after the first line, with %s for the configuration file's name
+// and %p for the program's.
+void expectGameFileHints(const Scene& scene, const std::string& path,
+                         const std::string& hints, const std::string& label) {
+  auto filled = [&](const char* cfg, const char* program) {
+    std::string text = hints;
+    for (std::size_t at; (at = text.find("%s")) != std::string::npos;) {
+      text.replace(at, 2, cfg);
+    }
+    for (std::size_t at; (at = text.find("%p")) != std::string::npos;) {
+      text.replace(at, 2, program);
+    }
+    return text;
+  };
+  ProgramResult z = scene.zolt("exit\n");
+  EXPECT_EQ(1, z.status) << label;
+  EXPECT_EQ(kBanner + bannerLineOf(*releaseOf(GameVersion::kDiablo109)) +
+                "\nExtracting data from " + path + ":\n" +
+                "\nError extracting data from " + path + "!\n" +
+                filled("zolt.cfg", "zolt"),
+            z.output)
+      << label;
+  ProgramResult g = scene.gorvu();
+  EXPECT_EQ(1, g.status) << label;
+  EXPECT_EQ("Error accessing Diablo.exe!\n" + filled("Gorvu.cfg", "gorvu"),
+            g.output)
+      << label;
+}
+
+const std::string kNotInFolder =
+    "No file has that name in the folder %p was started in.\n";
+
+std::string namesLine(const std::string& shown) {
+  return "Line 4 of %s names \"" + shown + "\", which cannot be read.\n";
+}
+
 TEST(StartMessagesTest, LineFourIsNamedWhenTheGameCannotBeRead) {
+  Scene absolute;
+  const std::string nowhere = absolute.file("nowhere/game.exe");
   const struct {
     std::string path;   // as line 4 holds it
     std::string shown;  // as the messages show it
+    std::string reason;
   } cases[] = {
-      {"missing.exe", "missing.exe"},
-      {"no such\tgame.exe", "no such\\x09game.exe"},
-      {"Spiele/Diablo \xC3\xA9.exe", "Spiele/Diablo \\xC3\\xA9.exe"},
-      {".", "."},  // a folder
-      {"", ""},
+      {"missing.exe", "missing.exe", kNotInFolder},
+      {"no such\tgame.exe", "no such\\x09game.exe", kNotInFolder},
+      {"Spiele/Diablo \xC3\xA9.exe", "Spiele/Diablo \\xC3\\xA9.exe",
+       kNotInFolder},
+      // A folder on the way that is a file.
+      {"game.exe/game.exe", "game.exe/game.exe", kNotInFolder},
+      {nowhere, printableText(nowhere), "No file has that name.\n"},
+#ifdef _WIN32
+      {"C:\\DIABLO\\DIABLO.EXE", "C:\\DIABLO\\DIABLO.EXE",
+       "No file has that name.\n"},
+#else
+      // Windows' paths are relative names elsewhere; so is a name with a
+      // trailing blank, which Windows would read without it.
+      {"C:\\DIABLO\\DIABLO.EXE", "C:\\DIABLO\\DIABLO.EXE", kNotInFolder},
+      {"game.exe ", "game.exe ", kNotInFolder},
+#endif
+      {".", ".", "It is a folder.\n"},
+      {std::string("game\0.exe", 9), "game\\x00.exe", "It cannot be opened.\n"},
   };
   for (const auto& c : cases) {
     Scene scene;
     putCheckerWorld(scene);
     writeConfig(scene, {.path = c.path}, kBothCfgs);
-    // zolt: checked up to its line only; what follows is the prompt loop's.
-    ProgramResult z = scene.zolt("exit\n");
-    const std::string zoltStart =
-        kBanner + bannerLineOf(*releaseOf(GameVersion::kDiablo109)) +
-        "\nExtracting data from " + c.path + ":\n" +
-        "\nError extracting data from " + c.path + "!\n" +
-        "Line 4 of zolt.cfg names \"" + c.shown + "\", which cannot be read.\n";
-    EXPECT_EQ(zoltStart, z.output.substr(0, zoltStart.size())) << c.shown;
-    ProgramResult g = scene.gorvu();
-    EXPECT_EQ(1, g.status) << c.shown;
-    EXPECT_EQ("Error accessing Diablo.exe!\nLine 4 of Gorvu.cfg names \"" +
-                  c.shown + "\", which cannot be read.\n",
-              g.output)
-        << c.shown;
+    expectGameFileHints(scene, c.path, namesLine(c.shown) + c.reason, c.shown);
     EXPECT_EQ(std::vector<std::string>({"Gorvu.cfg", "game.exe", "zolt.cfg"}),
               filesIn(scene.run))
         << c.shown;
   }
 }
+
+TEST(StartMessagesTest, AnEmptyOrMissingLineFourIsNamed) {
+  const std::string hint =
+      "Line 4 of %s is empty or missing; set it to the path of the game's "
+      "executable.\n";
+  for (const char* file : {"V\r\n1.09\r\nP\r\n\r\n", "V\r\n1.09\r\nP\r\n",
+                           "V\r\n1.09\r\nP", "V\n1.09\n"}) {
+    Scene scene;
+    putCheckerWorld(scene);
+    writeConfigBytes(scene, file, kBothCfgs);
+    expectGameFileHints(scene, "", hint, printableText(file));
+  }
+}
+
+#ifndef _WIN32
+// Files that exist but cannot be opened, and a link to nothing.
+TEST(StartMessagesTest, LineFourNamesWhyAnExistingNameCannotBeOpened) {
+  Scene scene;
+  putCheckerWorld(scene);
+  fs::create_symlink("gone.exe", scene.run / "dangling.exe");
+  // A socket exists, but opening it fails (ENXIO), even for root.
+  const std::string socketPath = scene.file("game.sock");
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+  std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(
+      0, bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address));
+  close(listener);
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  std::vector<Case> cases = {
+      {"dangling.exe", kNotInFolder},
+      {"game.sock", "It cannot be opened.\n"},
+      {socketPath, "It cannot be opened.\n"},
+  };
+  if (geteuid() != 0) {
+    // Access denied, which root never is.
+    scene.write("locked.exe", "MZ");
+    fs::permissions(scene.run / "locked.exe", fs::perms::none);
+    cases.push_back({"locked.exe", "It cannot be opened.\n"});
+  }
+  for (const Case& c : cases) {
+    writeConfig(scene, {.path = c.path}, kBothCfgs);
+    expectGameFileHints(scene, c.path, namesLine(c.path) + c.reason, c.path);
+  }
+}
+#endif
 
 TEST(StartMessagesTest, ZoltNotesArgumentsItDoesNotUse) {
   const std::string many =
@@ -177,7 +340,8 @@ TEST(StartMessagesTest, GorvuNotesEachArgument) {
   EXPECT_EQ(1, r.status);
   EXPECT_EQ(
       "Error accessing Diablo.exe!\n"
-      "Line 4 of Gorvu.cfg names \"missing.exe\", which cannot be read.\n",
+      "Line 4 of Gorvu.cfg names \"missing.exe\", which cannot be read.\n"
+      "No file has that name in the folder gorvu was started in.\n",
       r.output);
   EXPECT_EQ("gorvu: ignoring argument \"x\" (gorvu takes no arguments)\n",
             r.errors);
@@ -195,6 +359,18 @@ TEST(StartMessagesTest, HelpNamesEveryRelease) {
           << program << " " << release.versionLine;
     }
   }
+}
+
+// zolt's usage text names the releases whose chests, shops and quests line
+// 10 names.
+TEST(StartMessagesTest, HelpNamesLineTensReleases) {
+  Scene scene;
+  const ProgramResult r = runProgram(ZOLT_PROGRAM, {"--help"}, scene.run, "");
+  EXPECT_NE(std::string::npos,
+            r.output.find(" 10 ends in 1: name the chests, shops and quests "
+                          "that make the item\n    (under " +
+                          itemSourceReleasesText() + " only)\n"))
+      << r.output;
 }
 
 TEST(StartMessagesTest, HelpAndVersionStayQuiet) {

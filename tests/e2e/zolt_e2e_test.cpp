@@ -232,7 +232,8 @@ TEST_F(ZoltTest, AGameFileThatCannotBeOpenedEndsTheRun) {
                 "\nExtracting data from missing.exe:\n"
                 "\nError extracting data from missing.exe!\n"
                 "Line 4 of zolt.cfg names \"missing.exe\", which cannot be "
-                "read.\n",
+                "read.\n"
+                "No file has that name in the folder zolt was started in.\n",
             r.output);
 }
 
