@@ -1,8 +1,8 @@
 // config_fuzzer.cpp: arbitrary bytes as a configuration file, parsed for
 // both programs and then read by zolt's start-up, in a folder of this
 // process's own, whenever the game file it names cannot be opened: the
-// hint about line 2 or line 4 that ends the start-up must show every byte
-// of the line it quotes printably.
+// hints about line 2 or line 4 that end the start-up must show every byte
+// of the line they quote printably.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "checker/startup.h"
+#include "checker/texts.h"
 #include "gamedata/config.h"
 
 namespace {
@@ -95,14 +96,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   const std::string output(printed, printedSize);
   std::free(printed);
   if (started) __builtin_trap();  // no game file, so no prompt
-  // The last line is the hint, after the message that names the line.
-  if (output.empty() || output.back() != '\n') __builtin_trap();
-  const std::size_t start = output.rfind('\n', output.size() - 2);
-  const std::string_view hint = std::string_view(output).substr(
-      start == std::string::npos ? 0 : start + 1,
-      output.size() - 1 - (start == std::string::npos ? 0 : start + 1));
-  if (hint.substr(0, 5) != "Line " || !isPrintableLine(hint)) {
-    __builtin_trap();
+  // The hints follow the message of the failure, and each byte of them is
+  // printable or a line feed.
+  std::size_t hints = output.find(kUnknownVersionText);
+  if (hints != std::string::npos) {
+    hints += kUnknownVersionText.size();
+  } else {
+    hints = output.find(kExtractFailedText);
+    if (hints != std::string::npos) hints = output.find('\n', hints + 1);
+    if (hints == std::string::npos) __builtin_trap();
+    ++hints;
+  }
+  const std::string_view tail = std::string_view(output).substr(hints);
+  if (tail.substr(0, 5) != "Line " || tail.back() != '\n') __builtin_trap();
+  for (char c : tail) {
+    if (c != '\n' && !isPrintableLine(std::string_view(&c, 1))) {
+      __builtin_trap();
+    }
   }
   return 0;
 }

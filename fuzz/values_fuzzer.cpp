@@ -106,14 +106,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
 
   AnswerOptions options = answerOptionsOf(GameVersion::kDiablo109);
   options.nameDroppers = options.nameSources = true;
-  static DropperListScratch lists;
+  static AnswerScratch scratch;
   static NameScan scan;
   for (const char* name : kNames) {
     std::string line = name;
     const ParseResult parse = parseItemName(t, world.index.names, line, &scan);
     if (!parse.parsed) continue;
     ItemReport report;
-    evaluateItem(t, world.index, options, parse.item, &lists, &report);
+    evaluateItem(t, world.index, options, parse.item, &scratch, &report);
     if (report.results.empty()) __builtin_trap();
   }
   return 0;
