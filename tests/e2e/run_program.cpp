@@ -86,11 +86,20 @@ HANDLE inheritedFile(const std::string& path, bool write) {
 }
 
 // Runs `command` in `workDir` with the three files as its standard
-// handles; ends it after 60 s. Returns its exit status, -1 when it cannot
-// be started.
+// handles, detached from any console, so that no console host is started
+// for it; ends it after 60 s. The test's own standard handles (ctest's
+// pipes) are kept from every program it starts: one that lingered with
+// them, or anything it started, would keep ctest waiting for their end.
+// Returns the exit status, -1 when the program cannot be started.
 int runWithHandles(std::string command, const std::filesystem::path& workDir,
                    const std::string& inPath, const std::string& outPath,
                    const std::string& errPath) {
+  for (DWORD stream : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+    HANDLE own = GetStdHandle(stream);
+    if (own != nullptr && own != INVALID_HANDLE_VALUE) {
+      SetHandleInformation(own, HANDLE_FLAG_INHERIT, 0);
+    }
+  }
   HANDLE in = inheritedFile(inPath, false);
   HANDLE out = inheritedFile(outPath, true);
   HANDLE err = inheritedFile(errPath, true);
@@ -106,8 +115,9 @@ int runWithHandles(std::string command, const std::filesystem::path& workDir,
     PROCESS_INFORMATION process{};
     std::wstring line = wide(command);
     const std::wstring dir = wide(nativePath(workDir.string()));
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                       dir.c_str(), &startup, &process)) {
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+                       DETACHED_PROCESS, nullptr, dir.c_str(), &startup,
+                       &process)) {
       if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 124);
         WaitForSingleObject(process.hProcess, INFINITE);
