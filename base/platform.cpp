@@ -85,7 +85,8 @@ bool isSameFile(const std::string& a, const std::string& b) {
   return sameIdentity(x, y);
 }
 
-bool isStandardStreamFile(StandardStream stream, const std::string& path) {
+bool isStandardStreamFile(StandardStream stream, const std::string& path,
+                          StreamKinds) {
   if (path.find('\0') != std::string::npos) return false;
   HANDLE handle = GetStdHandle(
       stream == StandardStream::kInput ? STD_INPUT_HANDLE : STD_OUTPUT_HANDLE);
@@ -276,20 +277,36 @@ bool isSameFile(const std::string& a, const std::string& b) {
   return sameIdentity(x, y);
 }
 
-bool isStandardStreamFile(StandardStream stream, const std::string& path) {
+bool isStandardStreamFile(StandardStream stream, const std::string& path,
+                          StreamKinds kinds) {
   if (path.find('\0') != std::string::npos) return false;
   const int fd =
       stream == StandardStream::kInput ? STDIN_FILENO : STDOUT_FILENO;
   struct stat x {};
   struct stat y {};
-  if (fstat(fd, &x) != 0 || !S_ISREG(x.st_mode)) return false;
+  if (fstat(fd, &x) != 0) return false;
+  const bool kindCounts =
+      S_ISREG(x.st_mode) || (kinds == StreamKinds::kAnyButDevice &&
+                             (S_ISFIFO(x.st_mode) || S_ISSOCK(x.st_mode)));
+  if (!kindCounts) return false;
   if (stat(path.c_str(), &y) != 0) return false;
   return sameIdentity(x, y);
 }
 
 bool openOutputFile(OutputFile& file, const std::string& path) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0666);
+  // Without waiting for a reader: a FIFO that nobody reads fails at once
+  // (ENXIO) where a plain open would wait without end. The writes then
+  // wait as usual.
+  int fd = -1;
+  do {
+    fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK, 0666);
+  } while (fd < 0 && errno == EINTR);
   if (fd < 0) return false;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags == -1 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+    close(fd);
+    return false;
+  }
   file.handle = fd;
   return true;
 }

@@ -52,9 +52,17 @@ bool isSameFile(const std::string& a, const std::string& b);
 // The two standard streams that a new file can be compared with.
 enum class StandardStream { kInput, kOutput };
 
-// True when `stream` is a regular file and `path` names that same file. A
-// terminal, pipe or device never matches.
-bool isStandardStreamFile(StandardStream stream, const std::string& path);
+// Which kinds of standard stream a path can match.
+enum class StreamKinds {
+  kRegularFile,  // a regular file only
+  kAnyButDevice  // also a FIFO, a pipe or a socket (on Windows: disk files)
+};
+
+// True when `stream` is of `kinds` and `path` names that same file, by
+// identity (device and inode), so that /dev/stdin, /proc/self/fd/0 and a
+// hard link all count. A terminal or any other device never matches.
+bool isStandardStreamFile(StandardStream stream, const std::string& path,
+                          StreamKinds kinds = StreamKinds::kRegularFile);
 
 // A file written straight through the system's own calls, with no buffer
 // in between: what a write has given the system is in the file.
@@ -64,7 +72,9 @@ struct OutputFile {
 };
 
 // Opens `path` for writing, creating it when it does not exist and keeping
-// what it holds; writes start at its beginning. Returns false on failure.
+// what it holds; writes start at its beginning. Returns false on failure,
+// and at once for a FIFO that no process reads (on POSIX the file is opened
+// without waiting, then made blocking again).
 bool openOutputFile(OutputFile& file, const std::string& path);
 
 // What a try for a file's lock gave.

@@ -2,9 +2,6 @@
 // that the bytes are the same on every platform.
 #include "base/text_file.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "base/platform.h"
 
 void printText(std::FILE* out, std::string_view text) {
@@ -17,16 +14,24 @@ bool mayCreate(const std::string& path, const SparedFiles& spared) {
     if (isSameFile(path, input)) return false;
   }
   if (spared.standardInput &&
-      isStandardStreamFile(StandardStream::kInput, path)) {
+      isStandardStreamFile(StandardStream::kInput, path, spared.streamKinds)) {
     return false;
   }
-  return !(spared.standardOutput &&
-           isStandardStreamFile(StandardStream::kOutput, path));
+  return !(
+      spared.standardOutput &&
+      isStandardStreamFile(StandardStream::kOutput, path, spared.streamKinds));
 }
 
-std::FILE* createTextFile(const std::string& path, const SparedFiles& spared) {
-  if (!mayCreate(path, spared)) return nullptr;
-  return std::fopen(path.c_str(), "wb");
+bool openLockedFile(OutputFile& file, const std::string& path,
+                    const SparedFiles& spared) {
+  if (!mayCreate(path, spared) || !openOutputFile(file, path)) return false;
+  // A file that cannot be locked at all (a device, a FIFO) is written
+  // without the lock.
+  if (lockOutputFile(file) == FileLock::kHeldElsewhere) {
+    closeOutputFile(file);
+    return false;
+  }
+  return true;
 }
 
 void appendCrLfText(std::string_view text, std::string* out) {
@@ -38,41 +43,6 @@ void appendCrLfText(std::string_view text, std::string* out) {
     from = feed + 1;
   }
   out->append(text, from);
-}
-
-bool writeCrLfText(std::FILE* file, std::string_view text) {
-  // Translated a line at a time through a small buffer of its own: no
-  // allocation, and one write for a text of up to a few kilobytes.
-  char buffer[8192];
-  std::size_t used = 0;
-  bool ok = true;
-  auto flush = [&]() {
-    ok = std::fwrite(buffer, 1, used, file) == used && ok;
-    used = 0;
-  };
-  while (!text.empty()) {
-    const void* feed = std::memchr(text.data(), '\n', text.size());
-    const std::size_t line =
-        feed != nullptr ? static_cast<std::size_t>(
-                              static_cast<const char*>(feed) - text.data())
-                        : text.size();
-    // The line's bytes, in pieces as large as the buffer takes.
-    for (std::size_t from = 0; from < line;) {
-      if (used == sizeof buffer) flush();
-      const std::size_t piece = std::min(line - from, sizeof buffer - used);
-      std::memcpy(buffer + used, text.data() + from, piece);
-      used += piece;
-      from += piece;
-    }
-    text.remove_prefix(line);
-    if (feed == nullptr) break;
-    if (used + 2 > sizeof buffer) flush();
-    buffer[used++] = '\r';
-    buffer[used++] = '\n';
-    text.remove_prefix(1);
-  }
-  if (used > 0) flush();
-  return ok;
 }
 
 bool finishStandardOutput(std::FILE* out, const char* program, bool lost) {

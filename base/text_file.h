@@ -6,33 +6,37 @@
 #include <string_view>
 #include <vector>
 
+#include "base/platform.h"
+
 // Writes `text` to `out` as it is, zero bytes and percent signs included.
 void printText(std::FILE* out, std::string_view text);
 
 // The files that a file the program writes must never be: its own input
 // files, through any path or link, and its standard input or output when
-// that is a regular file.
+// that is a regular file (or, with `streamKinds` kAnyButDevice, also a
+// FIFO, a pipe or a socket).
 struct SparedFiles {
   std::vector<std::string> paths;
   bool standardInput = false;
   bool standardOutput = false;
+  StreamKinds streamKinds = StreamKinds::kRegularFile;
 };
 
 // True when `path` may be created or emptied: it is not empty, holds no zero
 // byte and names none of `spared`.
 bool mayCreate(const std::string& path, const SparedFiles& spared);
 
-// Creates (or empties) `path` for writing as bytes. Returns null on failure,
-// and when mayCreate(path, spared) is false: such a file is not touched.
-std::FILE* createTextFile(const std::string& path,
-                          const SparedFiles& spared = {});
+// Opens `path` for writing as `file`, creating it when missing but keeping
+// what it holds, and takes its lock (a regular file only): zolt's log and
+// gorvu's reports take the same one, so that neither writes a file that the
+// other is writing. Returns false, with the file closed and untouched, when
+// mayCreate(path, spared) is false, the open fails, or another process
+// holds the lock.
+bool openLockedFile(OutputFile& file, const std::string& path,
+                    const SparedFiles& spared);
 
 // Appends `text` to `out`, every line feed as carriage return plus line feed.
 void appendCrLfText(std::string_view text, std::string* out);
-
-// Writes `text` to `file`, every line feed as carriage return plus line feed.
-// Returns false when a write fails.
-bool writeCrLfText(std::FILE* file, std::string_view text);
 
 // Flushes `out` (standard output) and tells whether every write to it
 // succeeded; when one failed, or when `lost` says that what was printed

@@ -44,19 +44,16 @@ void openAnswerLog(AnswerLog& log, const std::string& argument,
   }
   log.path = path;
   // The log never replaces the game executable, the configuration, or
-  // what the checker reads or writes as its standard streams.
+  // what the checker reads or writes as its standard streams: not even a
+  // pipe, into which the answers would be read back as names.
   SparedFiles spared;
   spared.paths = {config.gameExePath, kCheckerConfigFile};
   spared.standardInput = true;
   spared.standardOutput = true;
-  bool created = mayCreate(path, spared) && openOutputFile(log.file, path);
-  // Another run that logs to the same file keeps it, untouched; a file
-  // that cannot be locked at all is written without the lock.
-  if (created && lockOutputFile(log.file) == FileLock::kHeldElsewhere) {
-    closeOutputFile(log.file);
-    created = false;
-  }
-  if (!created) {
+  spared.streamKinds = StreamKinds::kAnyButDevice;
+  // Another run that logs to the same file, or a gorvu that writes it as a
+  // report, keeps it, untouched.
+  if (!openLockedFile(log.file, path, spared)) {
     printText(out, std::string(kLogNotCreatedText) + path + "\n");
     log.notCreated = true;
     return;

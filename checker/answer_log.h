@@ -28,10 +28,11 @@ constexpr const char* kDefaultLogFile = "iteminfo.txt";
 // and a path to that path (both ignoring the case of the letter); anything
 // else is ignored. A file that cannot be created is reported on `out` and
 // sets notCreated, and so is one that is the game executable or zolt.cfg of
-// `config`, the checker's standard input or output, or a file that another
-// run holds locked (which is left untouched). The file is created when
-// missing and locked for the whole run (a regular file only), but what it
-// holds stays until emptyAnswerLog.
+// `config`, the checker's standard input or output (a pipe, FIFO or socket
+// too, on POSIX), or a file that another run or a gorvu holds locked (which
+// is left untouched). The file is created when missing and locked for the
+// whole run (a regular file only), but what it holds stays until
+// emptyAnswerLog.
 void openAnswerLog(AnswerLog& log, const std::string& argument,
                    const Config& config, std::FILE* out);
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "checker/text_append.h"
+#include "gamedata/config_hints.h"
 
 namespace {
 
@@ -16,10 +17,11 @@ bool canDropAny(const Dropper& dropper, std::span<const DropNeed> needs) {
   return false;
 }
 
-// Appends a dropper's name as read, or "row N" for a nameless one.
+// Appends a dropper's name as read, each byte outside 0x20-0x7E as \xHH, or
+// "row N" for a nameless one.
 void appendName(std::string_view name, int row, std::string* out) {
   if (!name.empty()) {
-    *out += name;
+    appendPrintableText(name, out);
     return;
   }
   *out += "row ";

@@ -37,10 +37,11 @@ constexpr const char* kUsageTail =
     "\n"
     "Exit status 0 after exit or the end of the input; 1 when zolt.cfg is\n"
     "missing or names an unknown version, when the game executable cannot be\n"
-    "opened (at once), after exit when the log could not be created or a\n"
-    "write to it failed (unable to create, unable to write), when standard\n"
-    "input cannot be read, or when standard output cannot be written (these\n"
-    "two with a message on standard error).\n";
+    "opened or holds the tables of another release (at once), after exit\n"
+    "when the log could not be created or a write to it failed (unable to\n"
+    "create, unable to write), when standard input cannot be read, or when\n"
+    "standard output cannot be written (these two with a message on standard\n"
+    "error).\n";
 
 std::string usageText() {
   return kUsageHead + itemSourceReleasesText() + kUsageTail;

@@ -12,6 +12,7 @@
 #include "checker/answer.h"
 #include "checker/apostrophes.h"
 #include "checker/texts.h"
+#include "gamedata/config_hints.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void appendCandidateLine(const GameTables& tables,
   *out += " base items: ";
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (i > 0) *out += ", ";
-    *out += tables.baseItems[static_cast<std::size_t>(items[i].baseRow)].name;
+    appendPrintableText(
+        tables.baseItems[static_cast<std::size_t>(items[i].baseRow)].name, out);
   }
   *out += ".\n";
 }

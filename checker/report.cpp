@@ -10,6 +10,7 @@
 
 #include "checker/item_sources.h"
 #include "checker/text_append.h"
+#include "gamedata/config_hints.h"
 
 namespace {
 
@@ -20,6 +21,14 @@ void appendPiece(const char (&literal)[N], std::string* out) {
   out->append(literal, N - 1);
 }
 void appendPiece(std::string_view text, std::string* out) { out->append(text); }
+
+// A name from the tables, every byte outside 0x20-0x7E shown as \xHH.
+struct TableName {
+  std::string_view text;
+};
+void appendPiece(TableName name, std::string* out) {
+  appendPrintableText(name.text, out);
+}
 
 // Appends every piece to `out`.
 template <typename... Pieces>
@@ -42,17 +51,19 @@ std::string_view suffixName(const ResolvedItem& item) {
 
 // Appends the display name: "prefix base of suffix", as far as present.
 void appendDisplayName(const ResolvedItem& item, std::string* out) {
-  if (item.prefix != nullptr) append(out, item.prefix->name, " ");
-  out->append(baseNameOf(item));
-  if (hasSuffixOrSpell(item)) append(out, " of ", suffixNameOf(item));
+  if (item.prefix != nullptr) append(out, TableName{item.prefix->name}, " ");
+  append(out, TableName{baseNameOf(item)});
+  if (hasSuffixOrSpell(item)) {
+    append(out, " of ", TableName{suffixNameOf(item)});
+  }
 }
 
 // Appends the sentence that gives the reason why the item is not valid.
 void appendReason(const ResolvedItem& item, const Verdict& v,
                   std::string* out) {
-  const std::string_view prefix = prefixName(item);
-  const std::string_view suffix = suffixName(item);
-  const std::string_view base = baseNameOf(item);
+  const TableName prefix{prefixName(item)};
+  const TableName suffix{suffixName(item)};
+  const TableName base{baseNameOf(item)};
   switch (v.reason) {
     case Reason::kNone: break;
     case Reason::kCombination:
@@ -89,7 +100,7 @@ void appendResults(const ResolvedItem& item, const Verdict& v,
 
 void appendPartLine(std::string_view heading, std::string_view name, int qlvl,
                     std::string* out) {
-  append(out, heading, name, " qlvl: ");
+  append(out, heading, TableName{name}, " qlvl: ");
   appendInt(qlvl, out);
   *out += '\n';
 }
@@ -135,7 +146,7 @@ void appendItemInfo(const ResolvedItem& item,
   }
   appendAcceptedRows(
       accepted, "suffix ", [](const ResolvedItem& r) { return r.suffix; }, out);
-  append(out, "Base item type ", baseNameOf(item), " qlvl: ");
+  append(out, "Base item type ", TableName{baseNameOf(item)}, " qlvl: ");
   appendInt(baseQlvlOf(item), out);
   *out += '\n';
 }

@@ -19,8 +19,12 @@ bool loadGameTables(std::FILE* out, CheckerRun* runOut) {
     printText(out, exePathHint(kCheckerConfigFile, "zolt", run.config));
     return false;
   }
+  // Tables that another release reads could only be answered wrongly: the
+  // run ends after the warning, as for a file that cannot be opened.
+  bool readByOther = false;
+  printText(out, tablesBuiltMessage(run.config, run.tables, &readByOther));
+  if (readByOther) return false;
   run.index = buildCheckerIndex(run.tables, run.profile);
-  printText(out, tablesBuiltMessage(run.config, run.tables));
   return true;
 }
 

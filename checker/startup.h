@@ -24,7 +24,8 @@ struct CheckerRun {
 // Reads zolt.cfg, handles the command line, prints the banner and the
 // version, selects the profile and loads the tables. Returns false when the
 // run must end with status 1 at once (no configuration, unknown version, a
-// game executable that cannot be opened); a log that already existed then
+// game executable that cannot be opened, tables that another release reads);
+// a log that already existed then
 // keeps what it held, and one that did not is left empty. Otherwise the log
 // is emptied once the tables are loaded.
 bool startChecker(const std::vector<std::string>& args, std::FILE* out,
@@ -32,5 +33,6 @@ bool startChecker(const std::vector<std::string>& args, std::FILE* out,
 
 // Announces the extraction, shown at once, loads the tables, builds their
 // indexes and reports the outcome. Returns false when the game executable
-// cannot be opened (the tables stay empty).
+// cannot be opened (the tables stay empty), or when its tables read like
+// those of another release than the configured one.
 bool loadGameTables(std::FILE* out, CheckerRun* run);

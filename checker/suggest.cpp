@@ -16,6 +16,8 @@
 #include <climits>
 #include <cstdlib>
 
+#include "gamedata/config_hints.h"
+
 namespace {
 
 // The kinds of name a part is compared with.
@@ -335,6 +337,6 @@ void appendSuggestion(const GameTables& tables, const NameIndex& names,
     return;
   }
   *out += "\nDid you mean \"";
-  *out += scratch->suggestion;
+  appendPrintableText(scratch->suggestion, out);
   *out += "\"?\n";
 }

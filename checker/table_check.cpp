@@ -6,7 +6,9 @@
 #include "gamedata/exe_reader.h"
 #include "gamedata/release_check.h"
 
-std::string tablesBuiltMessage(const Config& config, const GameTables& tables) {
+std::string tablesBuiltMessage(const Config& config, const GameTables& tables,
+                               bool* readByOther) {
+  if (readByOther != nullptr) *readByOther = false;
   int readable = 0;
   for (const BaseItemEntry& item : tables.baseItems) {
     if (isReadableName(item.name)) ++readable;
@@ -19,6 +21,9 @@ std::string tablesBuiltMessage(const Config& config, const GameTables& tables) {
   GameExeReader reader;
   if (openGameExe(reader, config.gameExePath, 0)) {
     other = releaseThatReads(reader, config.gameVersion, ItemRowsOf::kChecker);
+  }
+  if (readByOther != nullptr) {
+    *readByOther = other != GameVersion::kUnknownVersion;
   }
   std::string text(1, '\n');
   text += releaseMismatchText(config.gameExePath, config.gameVersion, readable,

@@ -10,5 +10,7 @@
 // base items in `tables` have a readable name. Otherwise returns a line feed
 // and the lines that say the tables do not look like those of the configured
 // release, naming the release whose tables the file holds, if any (for that
-// the executable is opened again).
-std::string tablesBuiltMessage(const Config& config, const GameTables& tables);
+// the executable is opened again). `*readByOther`, when given, tells whether
+// such a release was named: nothing the checker could answer would be right.
+std::string tablesBuiltMessage(const Config& config, const GameTables& tables,
+                               bool* readByOther = nullptr);

@@ -74,17 +74,30 @@ std::string uniqueMonsterReport(DumpContext& c) {
 
 // Creates `fileName`, writes the report that `build` makes and closes it.
 // Prints the failure and returns false when creating, writing or closing
-// fails. A report written is spared from then on.
+// fails. The report is locked, as zolt locks its log, from before it is
+// emptied until it is closed: a file that a zolt logs to, or another gorvu
+// writes, is one that cannot be created, and is left untouched. A report
+// written is spared from then on.
 bool writeReport(DumpContext& c, const std::string& fileName,
                  std::string (*build)(DumpContext&), std::FILE* out) {
-  std::FILE* file = createTextFile(fileName, c.spared);
-  if (file == nullptr) {
+  OutputFile file;
+  bool created = openLockedFile(file, fileName, c.spared);
+  // A device or a FIFO cannot be emptied, and needs not be; a regular file
+  // that cannot be emptied is not this run's to write.
+  if (created && !cutOutputFile(file, 0) && sizeOfOutputFile(file) != 0) {
+    closeOutputFile(file);
+    created = false;
+  }
+  if (!created) {
     printText(out, std::string(kReportNotCreatedText) + fileName);
     return false;
   }
-  bool written = writeCrLfText(file, build(c));
-  bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
+  std::string text;
+  appendCrLfText(build(c), &text);
+  std::size_t written = 0;
+  const bool wrote = writeOutputFile(file, text.data(), text.size(), &written);
+  const bool closed = closeOutputFile(file);
+  if (!wrote || !closed) {
     printText(out, std::string(kReportNotWrittenText) + fileName);
     return false;
   }

@@ -1,7 +1,8 @@
 // answer_fuzzer.cpp: arbitrary typed lines through parse, evaluation and
 // report, against loaded worlds and the empty tables of a failed open.
 //
-// The first byte picks the tables, the game version and whether names are
+// The first byte picks the tables (see fuzzWorld), the game version (the
+// world's own for the Hellfire and v1.07 worlds) and whether names are
 // matched as the game shows them; the rest is the line.
 #include <cstddef>
 #include <cstdint>
@@ -14,11 +15,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const FuzzWorld& world = fuzzWorld(data[0] % 3);
+  const int which = (data[0] & 0x7F) % kFuzzWorlds;
+  const FuzzWorld& world = fuzzWorld(which);
   const GameVersion versions[] = {GameVersion::kDiablo109,
                                   GameVersion::kDiablo107,
                                   GameVersion::kHellfire101};
-  const GameVersion version = versions[(data[0] / 3) % 3];
+  const GameVersion version =
+      which >= 3 ? world.version : versions[(data[0] / 5) % 3];
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
   lowerAscii(&line);
   std::vector<ParsedItem> items;

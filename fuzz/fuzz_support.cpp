@@ -77,6 +77,27 @@ GameFileRows smallWorld() {
   return w;
 }
 
+GameFileRows hellfireWorld() {
+  GameFileRows w = sampleWorld();
+  w.version = GameVersion::kHellfire101;
+  const VersionProfile p = selectVersionProfile(w.version);
+  w.monsters.resize(static_cast<std::size_t>(p.monsterRows),
+                    {"Unseen", 0, 60, 0});
+  // name, minLevel, mlvl, available, maxLevel
+  w.monsters[3] = {"Hive Bug", 32, 30, 1, 38};      // 17 to 20
+  w.monsters[4] = {"Crypt Wraith", 40, 35, 1, 46};  // 21 to 24
+  w.monsters[5] = {"Deep Walker", 28, 25, 1, 36};   // 15, then 17 to 19
+  w.monsters[109] = {"Golem", 0, 5, 1};             // drops as a boss only
+  w.monsters[117] = {"Hork Spawn", 0, 7, 1};        // never drops
+  // name, baseType, level: rows 10 to 12 drop loot of their own.
+  w.bosses[10] = {"Hork Demon", 1, 3, 0};
+  w.bosses[11] = {"Defiler", 3, 18, 0};
+  w.bosses[12] = {"Na-Krul", 4, 24, 0};
+  w.bosses[13] = {"Golem Lord", 109, 3, 0};
+  w.bosses[14] = {"Hive Queen", 3, 19, 0};
+  return w;
+}
+
 FuzzWorld load(const GameFileRows& rows) {
   std::string bytes = buildGameFile(rows);
   Config config;
@@ -87,6 +108,7 @@ FuzzWorld load(const GameFileRows& rows) {
   extractGameTables(config, profile, nullSink(), &world.tables);
   std::remove(config.gameExePath.c_str());
   world.index = buildCheckerIndex(world.tables, profile);
+  world.version = rows.version;
   return world;
 }
 
@@ -100,5 +122,21 @@ const FuzzWorld& fuzzWorld(int which) {
     world.index = buildCheckerIndex(world.tables, VersionProfile{});
     return world;
   }();
-  return which == 0 ? sample : which == 1 ? small : empty;
+  switch (which) {
+    case 0: return sample;
+    case 1: return small;
+    case 3: {
+      static const FuzzWorld hellfire = load(hellfireWorld());
+      return hellfire;
+    }
+    case 4: {
+      static const FuzzWorld v107 = [] {
+        GameFileRows rows = sampleWorld();
+        rows.version = GameVersion::kDiablo107;
+        return load(rows);
+      }();
+      return v107;
+    }
+    default: return empty;
+  }
 }

@@ -25,9 +25,16 @@ std::string writeFuzzFile(const char* tag, const uint8_t* data,
 std::FILE* nullSink();
 
 // Tables to answer against, with their indexes: 0 the sample world, 1 a
-// small world with same-named affixes, 2 empty tables.
+// small world with same-named affixes, 2 empty tables (these three laid
+// out and indexed as v1.09's); 3 the sample world as Hellfire 1.01 lays
+// it out, with monster types of the Hive and the Crypt (levels 17 to 24),
+// rows 109 and 117 and the boss rows 10 to 12 that Hellfire treats apart;
+// 4 the sample world as v1.07's. Each of the last two is indexed with its
+// own release's profile.
+constexpr int kFuzzWorlds = 5;
 struct FuzzWorld {
   GameTables tables;
   CheckerIndex index;
+  GameVersion version = GameVersion::kDiablo109;  // of its layout and index
 };
 const FuzzWorld& fuzzWorld(int which);

@@ -1,7 +1,9 @@
 // make_fuzz_seeds.cpp: writes the seed corpus of every fuzz target into the
 // folder given, one subfolder per target.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "fuzz/fuzz_support.h"
@@ -69,15 +71,58 @@ int main(int argc, char** argv) {
   writeSeed(answer, "empty_tables",
             "\x02"
             "Flail");
+  writeSeed(answer, "hellfire_staff",
+            "\x03"
+            "Driftwood Staff of Tidal Surge");
+  writeSeed(answer, "v107_valid",
+            "\x04"
+            "Brinewoven Reed Flail of the Hawk");
 
   const fs::path prompt = root / "prompt";
+  // First bytes: the world is the byte modulo 5 (see fuzzWorld).
   writeSeed(prompt, "session",
-            std::string("\x60", 1) +
+            std::string("\x64", 1) +
                 "Brinewoven Reed Flail of the Hawk\n"
                 "Tidecaller\nKeen Glass Dirk\nexit\n");
   writeSeed(prompt, "crlf_no_exit",
-            "\x71"
+            "\x70"
             "Fine Rod of Sparks\r\nVest\r");
-  writeSeed(prompt, "nul_bytes", std::string("\x22\n\0exit\n\n", 8));
+  writeSeed(prompt, "nul_bytes", std::string("\x2E\n\0exit\n\n", 8));
+  writeSeed(prompt, "hellfire_session",
+            "\x53"
+            "Driftwood Staff of Tidal Surge\nBrinewoven Reed Flail\nexit\n");
+  writeSeed(prompt, "v107_session",
+            "\x63"
+            "Brinewoven Reed Flail of the Hawk\nTidecaller\nexit\n");
+
+  // Costs of the five base items, six numbers of each affix, the charges.
+  const fs::path values = root / "values";
+  auto numbers = [](std::initializer_list<int32_t> list) {
+    std::string bytes;
+    for (int32_t n : list) {
+      for (int i = 0; i < 4; ++i) {
+        bytes +=
+            static_cast<char>((static_cast<uint32_t>(n) >> (8 * i)) & 0xFF);
+      }
+    }
+    return bytes;
+  };
+  writeSeed(values, "prices",
+            numbers({50, 120, 300, 1,   800,      // costs
+                     0,  1,   3,   20,  40,  0,   // Fine (weapon)
+                     0,  1,   3,   10,  30,  0,   // Fine (armor)
+                     0,  2,   1,   5,   2,   1,   // Keen
+                     0,  1,   2,   100, 200, 2,   // Sparks
+                     0,  5,   5,   -30, -10, -3,  // the Fox
+                     2,  6,   50}));              // charges
+  writeSeed(
+      values, "extremes",
+      numbers({INT32_MIN, INT32_MAX, -1,        0,         1,         INT32_MIN,
+               INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN, INT32_MIN, 2,
+               INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, -1,        INT32_MIN,
+               INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MAX, 0,
+               0,         0,         0,         0,         0,         0,
+               0,         0,         0,         0,         0,         0,
+               INT32_MAX, INT32_MAX, INT32_MIN}));
   return 0;
 }

@@ -1,8 +1,9 @@
 // prompt_fuzzer.cpp: the prompt loop end to end on arbitrary standard input
 // bytes, logging every answer.
 //
-// The first byte picks the tables and the switches; the rest is
-// what the user types.
+// The first byte picks the tables (see fuzzWorld; the Hellfire and v1.07
+// worlds run as their own release) and the switches; the rest is what the
+// user types.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,11 +17,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   static CheckerRun run;
-  const FuzzWorld& world = fuzzWorld(data[0] % 3);
+  const FuzzWorld& world = fuzzWorld(data[0] % kFuzzWorlds);
   run.tables = world.tables;
   run.index = world.index;
-  run.config.gameVersion =
-      (data[0] & 0x10) ? GameVersion::kDiablo107 : GameVersion::kDiablo109;
+  run.config.gameVersion = world.version != GameVersion::kDiablo109
+                               ? world.version
+                           : (data[0] & 0x10) ? GameVersion::kDiablo107
+                                              : GameVersion::kDiablo109;
   run.profile = selectVersionProfile(run.config.gameVersion);
   run.config.nameDroppers = run.config.nameSources = (data[0] & 0x02) != 0;
   run.config.showItemInfo = (data[0] & 0x20) != 0;

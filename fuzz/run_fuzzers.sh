@@ -16,7 +16,7 @@ findings=build/fuzz/findings
 rm -rf "$findings"
 status=0
 pids=()
-targets=(config_fuzzer tables_fuzzer answer_fuzzer prompt_fuzzer)
+targets=(config_fuzzer tables_fuzzer answer_fuzzer prompt_fuzzer values_fuzzer)
 for target in "${targets[@]}"; do
   name="${target%_fuzzer}"
   work="build/fuzz/corpus/$name"

@@ -14,6 +14,11 @@ std::string printableText(std::string_view text);
 // The same, appended to `out`.
 void appendPrintableText(std::string_view text, std::string* out);
 
+// Appends printableText(text) to `out`: how every name read from the game
+// tables reaches the screen and the log, so that no byte of a table can
+// move the cursor, clear the screen or split a line.
+void appendPrintableText(std::string_view text, std::string* out);
+
 // "Line 2 reads \"<line 2, printable>\"; set it to 1.01 (Hellfire 1.01),
 // 1.07 or 1.09.\n", or "Line 2 is missing; ..." when the file ends before
 // line 2.

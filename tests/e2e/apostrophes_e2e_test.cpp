@@ -68,8 +68,9 @@ TEST(ApostrophesE2eTest, ANameThatMatchesAsTypedIsAnsweredAsTyped) {
   const Answers got = answersOf(
       scene, {"Wirt\x92s Ring", "Wirt's Ring", "Wirt\xE2\x80\x99s Ring"});
   ASSERT_EQ(3u, got.screen.size());
+  // A table name's byte outside 0x20-0x7E shows as \xHH.
   EXPECT_NE(std::string::npos,
-            got.screen[0].find("The item wirt\x92s ring is a valid item."))
+            got.screen[0].find("The item wirt\\x92s ring is a valid item."))
       << got.screen[0];
   EXPECT_NE(std::string::npos,
             got.screen[1].find("The item wirt's ring is a valid item."))

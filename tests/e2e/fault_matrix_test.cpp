@@ -18,6 +18,12 @@
 #include "tests/e2e/scene.h"
 
 #ifdef __linux__
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+
 #include "tests/e2e/child_run.h"
 #endif
 
@@ -395,18 +401,120 @@ TEST(FaultMatrixTest, NoFileIsTheProgramsOwnStandardOutput) {
     EXPECT_TRUE(fs::exists(scene.run / "affixes.txt"));
     EXPECT_FALSE(fs::exists(scene.run / "uniqitem.txt"));
   }
-  {
-    // Only a regular file counts: a log that is the standard output pipe
-    // is written, each answer reaching it before the screen's copy.
+}
+
+// A log that is zolt's own standard input or output, by identity: a regular
+// file, a pipe or a FIFO, through /dev/stdin, /proc/self/fd/0 or a hard
+// link, is refused (answers read back as names, a full pipe that blocks);
+// a device never matches.
+TEST(FaultMatrixTest, NoLogIsZoltsOwnInputOrOutput) {
+  const std::string typed = "Keen Flail of the Deep\nexit\n";
+  const std::string answers =
+      kStart + kPrompt + kDeepAnswer + kPrompt + kFarewell;
+  const struct {
+    std::string what, log;
+    std::string inputPath;  // "": a pipe; "fifo": a FIFO fed by the test
+    bool refused;
+  } cases[] = {
+      {"standard output, a pipe", "/dev/stdout", "", true},
+      {"standard input, a pipe", "/dev/stdin", "", true},
+      {"standard input through /proc", "/proc/self/fd/0", "", true},
+      {"standard input, a FIFO", "in.fifo", "fifo", true},
+      {"a hard link to the input file", "link.txt", "in.txt", true},
+      {"the null device as both", "/dev/null", "/dev/null", false},
+  };
+  for (const auto& c : cases) {
     Scene scene;
     setUpWorld(scene);
-    ChildResult r =
-        runChild(childIn(scene.run, ZOLT_PROGRAM, {"-f:/dev/stdout"},
+    ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f:" + c.log}, typed);
+    std::thread feeder;
+    if (c.inputPath == "fifo") {
+      const std::string fifo = scene.file("in.fifo");
+      ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+      run.inputPath = fifo;
+      feeder = std::thread([fifo, typed] {
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        EXPECT_EQ(static_cast<ssize_t>(typed.size()),
+                  write(fd, typed.data(), typed.size()));
+        close(fd);
+      });
+    } else if (c.inputPath == "in.txt") {
+      scene.write("in.txt", typed);
+      fs::create_hard_link(scene.run / "in.txt", scene.run / "link.txt");
+      run.inputPath = "in.txt";
+    } else {
+      run.inputPath = c.inputPath;
+    }
+    const ChildResult r = runChild(run);
+    if (feeder.joinable()) feeder.join();
+    if (c.refused) {
+      EXPECT_EQ(1, r.status) << c.what;
+      EXPECT_EQ("\nunable to create " + c.log + "\n" + answers, r.output)
+          << c.what;
+    } else {
+      EXPECT_EQ(0, r.status) << c.what;
+      EXPECT_EQ(kStart + kPrompt + kFarewell, r.output) << c.what;
+    }
+  }
+  // The input file is as it was.
+  Scene scene;
+  setUpWorld(scene);
+  scene.write("in.txt", typed);
+  ChildRun run = childIn(scene.run, ZOLT_PROGRAM, {"-f:in.txt"});
+  run.inputPath = "in.txt";
+  EXPECT_EQ(1, runChild(run).status);
+  EXPECT_EQ(typed, scene.read("in.txt"));
+}
+
+// A FIFO as the log or as a report is opened without waiting for a reader:
+// with none it is a file that cannot be created, at once; with one it is
+// written as any file.
+TEST(FaultMatrixTest, AFifoAsLogOrReportNeedsAReader) {
+  for (const bool reader : {false, true}) {
+    Scene scene;
+    setUpWorld(scene);
+    const std::string fifo = scene.file("answers.fifo");
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    ASSERT_EQ(0, mkfifo(scene.file("items.txt").c_str(), 0600));
+    // The reader takes what the program writes once it has ended: both
+    // texts fit into the FIFO's buffer.
+    const int logReader =
+        reader ? open(fifo.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+    const int itemsReader =
+        reader ? open(scene.file("items.txt").c_str(), O_RDONLY | O_NONBLOCK)
+               : -1;
+    auto drain = [](int fd) {
+      std::string bytes;
+      char buffer[4096];
+      ssize_t got = 0;
+      while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(got));
+      }
+      close(fd);
+      return bytes;
+    };
+    const ChildResult z =
+        runChild(childIn(scene.run, ZOLT_PROGRAM, {"-f:answers.fifo"},
                          "Keen Flail of the Deep\nexit\n"));
-    EXPECT_EQ(0, r.status);
-    EXPECT_EQ(kStart + kPrompt + withCrLf(kDeepAnswer) + kDeepAnswer + kPrompt +
-                  kFarewell,
-              r.output);
+    const ChildResult g = runChild(childIn(scene.run, GORVU_PROGRAM, {}));
+    const std::string answers =
+        kStart + kPrompt + kDeepAnswer + kPrompt + kFarewell;
+    if (reader) {
+      EXPECT_EQ(0, z.status);
+      EXPECT_EQ(answers, z.output);
+      EXPECT_EQ(withCrLf(kDeepAnswer), drain(logReader));
+      EXPECT_EQ(0, g.status) << g.output;
+      EXPECT_NE(std::string::npos,
+                drain(itemsReader).find("Qlvl  Findable  Type\r\n"));
+    } else {
+      EXPECT_EQ(1, z.status);
+      EXPECT_EQ("\nunable to create answers.fifo\n" + answers, z.output);
+      EXPECT_EQ(1, g.status);
+      EXPECT_EQ("Error creating items.txt", g.output);
+      EXPECT_TRUE(fs::exists(scene.run / "affixes.txt"));
+      EXPECT_FALSE(fs::exists(scene.run / "uniqitem.txt"));
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/platform.h"
+#include "base/text_file.h"
 #include "checker/texts.h"
 #include "gamedata/release.h"
 #include "tests/checker_world.h"
@@ -39,13 +40,15 @@ const std::string kDeepAnswer =
     "\nItem Information\n~~~~~~~~~~~~~~~~\nPrefix keen qlvl: 2\n"
     "suffix the deep qlvl: 45\nBase item type flail qlvl: 3\n";
 
-// Puts `world` into `scene` as game.exe, and a zolt.cfg naming it: item
-// information on, location off, line 7 on.
+// Puts `world` into `scene` as game.exe, and a zolt.cfg and a Gorvu.cfg
+// naming it: item information on, location off, line 7 on.
 void putWorld(const Scene& scene, const GameFileRows& world = checkerWorld()) {
   EXPECT_TRUE(writeGameFile(scene.file("game.exe"), world));
-  writeConfig(scene, {.itemInfo = "Info = 1",
-                      .location = "Location = 0",
-                      .shownNames = "Shown names = 1"});
+  writeConfig(scene,
+              {.itemInfo = "Info = 1",
+               .location = "Location = 0",
+               .shownNames = "Shown names = 1"},
+              kBothCfgs);
 }
 
 }  // namespace
@@ -70,6 +73,37 @@ TEST(LogLockTest, ALogThatAnotherRunHoldsIsLeftUntouched) {
   r = scene.zolt("Keen Flail of the Deep\nexit\n", {"-f:answers.txt"});
   EXPECT_EQ(0, r.status);
   EXPECT_EQ(withCrLf(kDeepAnswer), scene.read("answers.txt"));
+}
+
+// gorvu takes the lock that zolt takes on its log before it empties each
+// report, and keeps it while it writes: a report that another process holds
+// is left untouched and ends the run, and a zolt started meanwhile finds
+// its log held. The test holds the report as gorvu does.
+TEST(LogLockTest, GorvuAndZoltLeaveEachOthersFilesAlone) {
+  Scene scene;
+  putWorld(scene);
+  scene.write("items.txt", "held\r\n");
+  OutputFile held;
+  ASSERT_TRUE(openLockedFile(held, scene.file("items.txt"), {}));
+  ProgramResult g = scene.gorvu();
+  EXPECT_EQ(1, g.status);
+  EXPECT_EQ("Error creating items.txt", g.output);
+  EXPECT_EQ(std::vector<std::string>({"Gorvu.cfg", "affixes.txt", "game.exe",
+                                      "items.txt", "zolt.cfg"}),
+            filesIn(scene.run));
+  ProgramResult z =
+      scene.zolt("Keen Flail of the Deep\nexit\n", {"-f:items.txt"});
+  EXPECT_EQ(1, z.status);
+  EXPECT_EQ("\nunable to create items.txt\n" + kStart + kPrompt + kDeepAnswer +
+                kPrompt + kFarewell,
+            z.output);
+  EXPECT_EQ("held\r\n", scene.read("items.txt"));
+  // Once let go, the report is gorvu's to replace.
+  closeOutputFile(held);
+  g = scene.gorvu();
+  EXPECT_EQ(0, g.status) << g.output;
+  EXPECT_NE(std::string::npos,
+            scene.read("items.txt").find("Qlvl  Findable  Type\r\n"));
 }
 
 #ifdef __linux__
@@ -166,6 +200,25 @@ TEST(LogLockTest, AFailedWriteAfterACutLeavesNoZeros) {
             r.output.find("\nunable to write iteminfo.txt\n"));
   EXPECT_EQ("", readFileBytes(log));
 }
+// A gorvu started while zolt logs to items.txt leaves the log alone.
+TEST(LogLockTest, GorvuLeavesALogThatZoltHolds) {
+  Scene scene;
+  putWorld(scene);
+  const std::string log = scene.file("items.txt");
+  const std::string answer = withCrLf(kDeepAnswer);
+  FedZolt zolt(scene, {"-f:items.txt"});
+  zolt.type("Keen Flail of the Deep\n");
+  ASSERT_TRUE(waitForFileBytes(log, answer));
+  const ProgramResult g = scene.gorvu();
+  EXPECT_EQ(1, g.status);
+  EXPECT_EQ("Error creating items.txt", g.output);
+  EXPECT_EQ(answer, readFileBytes(log));
+  zolt.type("Keen Flail of the Deep\nexit\n");
+  const ChildResult r = zolt.finish();
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(answer + answer, readFileBytes(log));
+}
+
 // Only a regular file is locked: a device that some other process holds
 // locked is a log all the same.
 TEST(LogLockTest, ADeviceTakesNoLock) {

@@ -2,11 +2,15 @@
 // than the configured one, and on a file that is no game at all.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "checker/texts.h"
 #include "tests/checker_world.h"
 #include "tests/e2e/scene.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const std::string kPrompt{kPromptText};
 
@@ -64,6 +68,11 @@ TEST(ReleaseCheckE2eTest, TablesOfAnotherReleaseOrOfNoGame) {
                "1.01"),
        warning("Gorvu.cfg", "Diablo v1.09", 4, 156, "Diablo Hellfire 1.01",
                "1.01")},
+      {"v1.07 read as v1.09",
+       buildGameFile(checkerWorld(GameVersion::kDiablo107)),
+       GameVersion::kDiablo109,
+       warning("zolt.cfg", "Diablo v1.09", 0, 155, "Diablo v1.07", "1.07"),
+       warning("Gorvu.cfg", "Diablo v1.09", 0, 156, "Diablo v1.07", "1.07")},
       {"v1.07 read as Hellfire",
        buildGameFile(checkerWorld(GameVersion::kDiablo107)),
        GameVersion::kHellfire101,
@@ -78,16 +87,35 @@ TEST(ReleaseCheckE2eTest, TablesOfAnotherReleaseOrOfNoGame) {
   for (const auto& c : cases) {
     Scene scene;
     setUpScene(scene, c.bytes, c.configured);
-    ProgramResult z = scene.zolt("Reed Flail\nexit\n");
-    EXPECT_EQ(0, z.status) << c.what;
-    // In place of the success line, and then the prompt as always.
-    EXPECT_NE(
-        std::string::npos,
-        z.output.find(extractionProgress(c.configured) + "\n" + c.zolt +
-                      kPrompt + "\nCould not match the base item!\n" + kPrompt))
-        << c.what << "\n"
-        << z.output;
-    EXPECT_EQ(std::string::npos, z.output.find("successfully")) << c.what;
+    scene.write("answers.txt", "earlier answers\r\n");
+    const std::string warned = extractionProgress(c.configured) + "\n" + c.zolt;
+    // Tables that another release reads end the run right after the
+    // warning: no prompt, an earlier log kept, a new one left empty. A file
+    // that no release reads is warned about, and then prompted for.
+    const bool readByOther = c.zolt.find("They read like") != std::string::npos;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"-f:answers.txt"}, {"-f"}}) {
+      ProgramResult z = scene.zolt("Reed Flail\nexit\n", args);
+      const std::string what = c.what + " " + (args.empty() ? "" : args[0]);
+      EXPECT_EQ(readByOther ? 1 : 0, z.status) << what;
+      if (readByOther) {
+        EXPECT_TRUE(endsWith(z.output, warned)) << what << "\n" << z.output;
+      } else {
+        EXPECT_NE(std::string::npos,
+                  z.output.find(warned + kPrompt +
+                                "\nCould not match the base item!\n" + kPrompt))
+            << what << "\n"
+            << z.output;
+      }
+      EXPECT_EQ(std::string::npos, z.output.find("successfully")) << what;
+    }
+    EXPECT_EQ(readByOther ? "earlier answers\r\n" : "",
+              scene.read("answers.txt"))
+        << c.what;
+    EXPECT_EQ("", scene.read("iteminfo.txt")) << c.what;
+    ASSERT_TRUE(fs::exists(scene.file("iteminfo.txt"))) << c.what;
+    fs::remove(scene.file("answers.txt"));
+    fs::remove(scene.file("iteminfo.txt"));
 
     ProgramResult g = scene.gorvu();
     EXPECT_EQ(1, g.status) << c.what;

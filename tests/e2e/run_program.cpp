@@ -1,4 +1,6 @@
-// run_program.cpp: std::system with redirections, from the work folder.
+// run_program.cpp: starts a built program straight away, with no shell in
+// between: on Windows through CreateProcessW with the test's files as its
+// standard handles, elsewhere through the fork and exec of child_run.
 #include "tests/e2e/run_program.h"
 
 #include <gtest/gtest.h>
@@ -8,46 +10,132 @@
 
 #include "tests/test_files.h"
 
-#ifndef _WIN32
-#include <sys/wait.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include "tests/e2e/child_run.h"
 #endif
 
 namespace {
 
-// Appends `text` in double quotes to `command`, after a blank if needed.
-void appendQuoted(std::string& command, const std::string& text) {
-  if (!command.empty() && command.back() != ' ') command += ' ';
-  command += '"';
-  command += text;
-  command += '"';
-}
-
-// The program's path as the shell of this platform wants it. A Windows
-// build run under Wine knows the Linux folders as drive Z:.
-std::string nativePath(std::string path) {
 #ifdef _WIN32
+// The program's path as Windows wants it. A Windows build run under Wine
+// knows the Linux folders as drive Z:.
+std::string nativePath(std::string path) {
   if (!path.empty() && path[0] == '/') path = "Z:" + path;
   for (char& c : path) {
     if (c == '/') c = '\\';
   }
-#endif
   return path;
 }
 
 // Windows writes each line feed to standard output as CR LF; the tests
 // compare the Linux form.
 std::string withLineFeeds(const std::string& text) {
-#ifdef _WIN32
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
     out += text[i];
   }
   return out;
-#else
-  return text;
-#endif
 }
+
+// Appends `arg` to `command` as the C runtime splits it again: in quotes
+// when it is empty or holds a blank, a tab or a quote; a quote, and the
+// backslashes right before a quote or the closing one, escaped.
+void appendArgument(std::string& command, const std::string& arg) {
+  if (!command.empty()) command += ' ';
+  if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos) {
+    command += arg;
+    return;
+  }
+  command += '"';
+  std::size_t backslashes = 0;
+  for (char c : arg) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    if (c == '"') backslashes = 2 * backslashes + 1;
+    command.append(backslashes, '\\');
+    backslashes = 0;
+    command += c;
+  }
+  command.append(2 * backslashes, '\\');
+  command += '"';
+}
+
+// `text` in the ANSI code page, as the programs' narrow calls read it.
+std::wstring wide(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  const int n = MultiByteToWideChar(CP_ACP, 0, text.data(),
+                                    static_cast<int>(text.size()), nullptr, 0);
+  std::wstring out(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                      out.data(), n);
+  return out;
+}
+
+// A handle that the program inherits: `path` to read, or created to write.
+HANDLE inheritedFile(const std::string& path, bool write) {
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  return CreateFileW(wide(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                     &inherit, write ? CREATE_ALWAYS : OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Runs `command` in `workDir` with the three files as its standard
+// handles, detached from any console, so that no console host is started
+// for it; ends it after 60 s. The test's own standard handles (ctest's
+// pipes) are kept from every program it starts: one that lingered with
+// them, or anything it started, would keep ctest waiting for their end.
+// Returns the exit status, -1 when the program cannot be started.
+int runWithHandles(std::string command, const std::filesystem::path& workDir,
+                   const std::string& inPath, const std::string& outPath,
+                   const std::string& errPath) {
+  for (DWORD stream : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+    HANDLE own = GetStdHandle(stream);
+    if (own != nullptr && own != INVALID_HANDLE_VALUE) {
+      SetHandleInformation(own, HANDLE_FLAG_INHERIT, 0);
+    }
+  }
+  HANDLE in = inheritedFile(inPath, false);
+  HANDLE out = inheritedFile(outPath, true);
+  HANDLE err = inheritedFile(errPath, true);
+  int status = -1;
+  if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE &&
+      err != INVALID_HANDLE_VALUE) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    PROCESS_INFORMATION process{};
+    std::wstring line = wide(command);
+    const std::wstring dir = wide(nativePath(workDir.string()));
+    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+                       DETACHED_PROCESS, nullptr, dir.c_str(), &startup,
+                       &process)) {
+      if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 124);
+        WaitForSingleObject(process.hProcess, INFINITE);
+      }
+      DWORD code = 0;
+      if (GetExitCodeProcess(process.hProcess, &code)) {
+        status = static_cast<int>(code);
+      }
+      CloseHandle(process.hThread);
+      CloseHandle(process.hProcess);
+    }
+  }
+  for (HANDLE handle : {in, out, err}) {
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+  }
+  return status;
+}
+#endif
 
 }  // namespace
 
@@ -58,45 +146,40 @@ ProgramResult runProgram(const std::string& program,
   const std::filesystem::path io = workDir.parent_path();
   const std::string inPath = (io / "stdin.bin").string();
   const std::string outPath = (io / "stdout.bin").string();
-  const std::string errPath = (io / "stderr.bin").string();
   writeFileBytes(inPath, input);
-  std::string command;
-#ifndef _WIN32
-  command = "timeout 60 ";
-#endif
-  // A wrapper such as valgrind, for runs that check the programs' memory.
-  if (const char* wrapper = std::getenv("ZG_PROGRAM_WRAPPER")) {
-    command += wrapper;
-  }
-  appendQuoted(command, nativePath(program));
-  for (const std::string& arg : args) appendQuoted(command, arg);
-  if (closeInput) {
-    command += " <&-";
-  } else {
-    command += " <";
-    appendQuoted(command, inPath);
-  }
-  command += " >";
-  appendQuoted(command, outPath);
-  command += " 2>";
-  appendQuoted(command, errPath);
-#ifdef _WIN32
-  // cmd /c drops the first and the last quote of a line that starts with
-  // one: a further pair keeps the line's own quotes.
-  command = '"' + command + '"';
-#endif
-  const std::filesystem::path before = std::filesystem::current_path();
-  std::filesystem::current_path(workDir);
-  int raw = std::system(command.c_str());
-  std::filesystem::current_path(before);
   ProgramResult result;
 #ifdef _WIN32
-  result.status = raw;
-#else
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-#endif
+  (void)closeInput;
+  const std::string errPath = (io / "stderr.bin").string();
+  std::string command;
+  // A wrapper, put in front of the program as it is written.
+  if (const char* wrapper = std::getenv("ZG_PROGRAM_WRAPPER")) {
+    command = wrapper;
+  }
+  appendArgument(command, nativePath(program));
+  for (const std::string& arg : args) appendArgument(command, arg);
+  result.status = runWithHandles(command, workDir, inPath, outPath, errPath);
   result.output = withLineFeeds(readFileBytes(outPath));
   result.errors = withLineFeeds(readFileBytes(errPath));
+#else
+  // Standard output is a file too, so that a test can name it; the child
+  // helper puts the wrapper (valgrind, say) in front and ends the run after
+  // 60 s.
+  ChildRun run;
+  run.command = {program};
+  run.command.insert(run.command.end(), args.begin(), args.end());
+  run.workDir = workDir;
+  if (closeInput) {
+    run.closed = {0};
+  } else {
+    run.inputPath = inPath;
+  }
+  run.outputPath = outPath;
+  const ChildResult child = runChild(run);
+  result.status = child.status;
+  result.output = readFileBytes(outPath);
+  result.errors = child.errors;
+#endif
   return result;
 }
 

@@ -1,4 +1,4 @@
-// run_program.h: runs a built program in a folder with piped input.
+// run_program.h: runs a built program in a folder, its input from a file.
 #pragma once
 
 #include <filesystem>
@@ -11,12 +11,14 @@ struct ProgramResult {
   std::string errors;  // everything written to standard error
 };
 
-// Runs `program` with `args` in `workDir`, standard input fed from `input`.
-// The input and output files (standard error's too) live beside `workDir`,
-// not in it, so the folder holds only what the program wrote. A run is cut off
-// after 60 s. The environment variable ZG_PROGRAM_WRAPPER, when set, is put in
-// front of the program's command line (valgrind, say). With `closeInput` (not
-// on Windows) standard input is closed instead.
+// Runs `program` with `args` in `workDir`, standard input fed from `input`,
+// started directly (CreateProcessW on Windows, fork and exec elsewhere), with
+// no shell in between. The input and output files (on Windows standard
+// error's too) live beside `workDir`, not in it, so the folder holds only
+// what the program wrote. A run is ended after 60 s. The environment
+// variable ZG_PROGRAM_WRAPPER, when set, is put in front of the program's
+// command line (valgrind, say). With `closeInput` (not on Windows) standard
+// input is closed instead.
 ProgramResult runProgram(const std::string& program,
                          const std::vector<std::string>& args,
                          const std::filesystem::path& workDir,
