@@ -10,10 +10,20 @@
 // the best distance found so far. The cells filled are counted, and a line
 // that would fill more than kSuggestCellBudget gets no suggestion, so that
 // no tables can make a line costly.
+//
+// That is the plain search, name by name in table order. A line is first
+// searched by length instead: each lookup reads only the names as long as
+// the part within its bound (the names of every kind are read once, with
+// their letter counts, and sorted by length), and finds the same closest
+// names, while it adds up the most cells that the plain search could fill.
+// Only when that reaches the budget is the line searched again the plain
+// way, which tells whether it runs out: a line gets a suggestion exactly
+// when the plain search gives it one.
 #include "checker/suggest.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -58,25 +68,66 @@ void forEachName(const GameTables& tables, NameKind kind, bool shortNames,
   }
 }
 
-// The number of names of each kind, with short names, and where each kind's
-// letter counts begin in the scratch.
-struct NameCounts {
-  std::size_t first[kKinds + 1] = {};
-};
-
-NameCounts nameCountsOf(const GameTables& tables) {
-  NameCounts c;
-  c.first[kPrefixKind] = tables.uniqueItems.size();
-  c.first[kBaseKind] = c.first[kPrefixKind] + tables.prefixes.size();
-  c.first[kSuffixKind] = c.first[kBaseKind] + 2 * tables.baseItems.size();
-  c.first[kKinds] =
-      c.first[kSuffixKind] + tables.suffixes.size() + tables.spells.size();
-  return c;
-}
-
 void countLetters(std::string_view text, LetterCounts& counts) {
   counts.fill(0);
   for (char c : text) ++counts[static_cast<unsigned char>(c) & 31];
+}
+
+// What identifies the tables that the names were read from.
+std::array<const void*, 6> identityOf(const GameTables& t) {
+  return {&t,
+          t.uniqueItems.data(),
+          t.prefixes.data(),
+          t.baseItems.data(),
+          t.suffixes.data(),
+          t.spells.data()};
+}
+
+// Reads every name of every kind (base items' short names after their full
+// names) into s.names, unless they were read from these tables already.
+void readNames(const GameTables& tables, SuggestScratch& s) {
+  const std::size_t total = tables.uniqueItems.size() + tables.prefixes.size() +
+                            2 * tables.baseItems.size() +
+                            tables.suffixes.size() + tables.spells.size();
+  if (s.madeFrom == identityOf(tables) && s.names.size() == total) return;
+  s.names.clear();
+  for (int kind = kUniqueKind; kind < kKinds; ++kind) {
+    s.kindStart[kind] = s.names.size();
+    forEachName(tables, static_cast<NameKind>(kind), true,
+                [&s](const std::string& name, std::size_t) {
+                  SuggestName& n = s.names.emplace_back();
+                  n.name = &name;
+                  n.size = name.size();
+                  // Longer names are never compared: their lengths alone
+                  // put them too far from any part searched.
+                  if (name.size() < 256) countLetters(name, n.counts);
+                  return true;
+                });
+  }
+  s.kindStart[kKinds] = s.names.size();
+  // Orderings 0 to 4: unique items, prefixes, base items' full names, base
+  // items' full and short names, suffixes and spells.
+  s.byLength.clear();
+  const std::size_t baseFull = s.kindStart[kBaseKind] + tables.baseItems.size();
+  const std::size_t ranges[5][2] = {
+      {s.kindStart[kUniqueKind], s.kindStart[kPrefixKind]},
+      {s.kindStart[kPrefixKind], s.kindStart[kBaseKind]},
+      {s.kindStart[kBaseKind], baseFull},
+      {s.kindStart[kBaseKind], s.kindStart[kSuffixKind]},
+      {s.kindStart[kSuffixKind], s.kindStart[kKinds]}};
+  for (std::size_t order = 0; order < 5; ++order) {
+    s.byLengthStart[order] = s.byLength.size();
+    for (std::size_t at = ranges[order][0]; at < ranges[order][1]; ++at) {
+      s.byLength.push_back(static_cast<std::uint32_t>(at));
+    }
+    std::stable_sort(s.byLength.begin() +
+                         static_cast<std::ptrdiff_t>(s.byLengthStart[order]),
+                     s.byLength.end(), [&s](std::uint32_t a, std::uint32_t b) {
+                       return s.names[a].size < s.names[b].size;
+                     });
+  }
+  s.byLengthStart[5] = s.byLength.size();
+  s.madeFrom = identityOf(tables);
 }
 
 // A lower bound of the distance of two texts from their letter counts: a
@@ -104,7 +155,6 @@ struct PartLookup {
   const GameTables& tables;
   bool shortNames;
   SuggestScratch& s;
-  NameCounts names;
 
   std::size_t words() const { return s.wordStart.size(); }
   std::string_view word(std::size_t i) const {
@@ -129,17 +179,10 @@ struct PartLookup {
     }
     return s.parts[slot(kind, from, to)];
   }
-  const LetterCounts& countsOf(NameKind kind, std::size_t number,
-                               const std::string& name) {
-    const std::size_t at = names.first[kind] + number;
-    if (s.countedOnLine[at] != s.lineStamp) {
-      countLetters(name, s.counts[at]);
-      s.countedOnLine[at] = s.lineStamp;
-    }
-    return s.counts[at];
-  }
   int closestOf(NameKind kind, std::string_view part, int bound,
                 const std::string*& closest);
+  int closestByLength(NameKind kind, std::string_view part, int bound,
+                      const std::string*& closest);
   int distance(NameKind kind, std::size_t from, std::size_t to, int below);
   const std::string& name(NameKind kind, std::size_t from, std::size_t to) {
     return *part(kind, from, to).closest;
@@ -149,30 +192,39 @@ struct PartLookup {
 // The closest name of `kind` to `part` nearer than `bound`, the first of
 // equally close ones: its distance, or kNoName. Stops with kNoName when the
 // line's cells run out.
+//
+// Name by name in table order, the plain search, as closestByLength does
+// unless the plain search could run out of cells.
 int PartLookup::closestOf(NameKind kind, std::string_view part, int bound,
                           const std::string*& closest) {
   closest = nullptr;
   const std::string* lastFar = nullptr;  // the last name compared in vain
   LetterCounts partCounts;
   countLetters(part, partCounts);
-  auto compare = [&](const std::string& name, std::size_t number) {
+  const SuggestName* from = s.names.data() + s.kindStart[kind];
+  // Without short names, the base items' full names alone.
+  const SuggestName* to =
+      kind == kBaseKind && !shortNames
+          ? from + (s.kindStart[kind + 1] - s.kindStart[kind]) / 2
+          : s.names.data() + s.kindStart[kind + 1];
+  for (const SuggestName* n = from; n != to; ++n) {
     // Empty names stand for no item.
-    if (name.empty()) return true;
-    const std::size_t gap = name.size() > part.size()
-                                ? name.size() - part.size()
-                                : part.size() - name.size();
-    if (gap >= static_cast<std::size_t>(bound)) return true;
+    if (n->size == 0) continue;
+    const std::size_t gap =
+        n->size > part.size() ? n->size - part.size() : part.size() - n->size;
+    if (gap >= static_cast<std::size_t>(bound)) continue;
+    const std::string& name = *n->name;
     // Many rows share a name (short names most): the same as one just
     // compared is no nearer.
-    if (closest != nullptr && name == *closest) return true;
-    if (lastFar != nullptr && name == *lastFar) return true;
-    if (letterCountBound(countsOf(kind, number, name), name.size(), partCounts,
-                         part.size()) >= bound) {
-      return true;
+    if (closest != nullptr && name == *closest) continue;
+    if (lastFar != nullptr && name == *lastFar) continue;
+    if (letterCountBound(n->counts, n->size, partCounts, part.size()) >=
+        bound) {
+      continue;
     }
     if (s.rows.cellsFilled >= kSuggestCellBudget) {
       s.overBudget = true;
-      return false;
+      break;
     }
     const int distance =
         boundedAlignmentDistance(name, part, bound - 1, s.rows);
@@ -182,10 +234,62 @@ int PartLookup::closestOf(NameKind kind, std::string_view part, int bound,
     } else {
       lastFar = &name;
     }
-    return bound > 0;
-  };
-  forEachName(tables, kind, shortNames, compare);
+    if (bound == 0) break;
+  }
   return closest != nullptr && !s.overBudget ? bound : kNoName;
+}
+
+// The same as closestOf, from the names whose length is within `bound` of
+// the part's, with the same cheap tests; the cells filled are not those of
+// closestOf, which fills no more than (2 * bound - 1) cells for each row of
+// each name that passes those tests under `bound` (a band of that width,
+// a row for each byte of the name), on each lookup of the line: that
+// number, added to s.plainCellsBound, tells whether the plain search could
+// have run out of cells. Sets s.overBudget when it could.
+int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
+                                const std::string*& closest) {
+  closest = nullptr;
+  LetterCounts partCounts;
+  countLetters(part, partCounts);
+  const std::size_t order = kind <= kPrefixKind ? static_cast<std::size_t>(kind)
+                            : kind == kBaseKind ? (shortNames ? 3u : 2u)
+                                                : 4u;
+  const std::uint32_t* first = s.byLength.data() + s.byLengthStart[order];
+  const std::uint32_t* last = s.byLength.data() + s.byLengthStart[order + 1];
+  const std::size_t shortest = part.size() + 1 > static_cast<std::size_t>(bound)
+                                   ? part.size() + 1 - bound
+                                   : 1;
+  const SuggestName* names = s.names.data();
+  first = std::lower_bound(first, last, shortest,
+                           [names](std::uint32_t at, std::size_t size) {
+                             return names[at].size < size;
+                           });
+  const std::size_t longest = part.size() + static_cast<std::size_t>(bound);
+  // The best so far: its distance and its place in the table. A name
+  // before it in the table wins a tie.
+  int bestDistance = bound;
+  std::uint32_t bestAt = UINT32_MAX;
+  std::int64_t rows = 0;  // the bytes of the names that pass the tests
+  for (const std::uint32_t* at = first; at != last; ++at) {
+    const SuggestName& n = names[*at];
+    if (n.size >= longest) break;
+    const int countBound =
+        letterCountBound(n.counts, n.size, partCounts, part.size());
+    if (countBound >= bound) continue;
+    rows += static_cast<std::int64_t>(n.size);
+    const int limit =
+        closest != nullptr && *at < bestAt ? bestDistance : bestDistance - 1;
+    if (countBound > limit) continue;
+    const int distance = boundedAlignmentDistance(*n.name, part, limit, s.rows);
+    if (distance <= limit) {
+      bestDistance = distance;
+      bestAt = *at;
+      closest = n.name;
+    }
+  }
+  s.plainCellsBound += rows * (2 * bound - 1);
+  if (s.plainCellsBound >= kSuggestCellBudget) s.overBudget = true;
+  return closest != nullptr && !s.overBudget ? bestDistance : kNoName;
 }
 
 // The distance of the closest name of `kind` to words [from, to) when it is
@@ -202,7 +306,9 @@ int PartLookup::distance(NameKind kind, std::size_t from, std::size_t to,
     // a looser bound needs, takes the whole allowance, so that no part is
     // looked up more than twice.
     const int bound = p.searchedBelow == 0 ? std::min(below, allowed) : allowed;
-    p.distance = closestOf(kind, partText, bound, p.closest);
+    p.distance = s.plainSearch
+                     ? closestOf(kind, partText, bound, p.closest)
+                     : closestByLength(kind, partText, bound, p.closest);
     // A closest name found is the closest within the whole allowance.
     p.searchedBelow = p.distance != kNoName ? kNoName : bound;
   }
@@ -246,35 +352,23 @@ bool isTypedLowered(std::string_view name, std::string_view typed) {
   return true;
 }
 
-}  // namespace
+// The best way of cutting the typed words into parts: its distance
+// (kNoName for none), whether it is the unique items' name, and the words
+// of its base, [base, end).
+struct Cut {
+  int distance = kNoName;
+  bool unique = false;
+  std::size_t base = 0, end = 0;
+};
 
-bool findClosestName(const GameTables& tables, bool shortNames,
-                     std::string_view typed, SuggestScratch* scratch,
-                     std::string* suggestionOut) {
-  SuggestScratch& s = *scratch;
-  std::string& suggestion = *suggestionOut;
-  s.rows.cellsFilled = 0;
-  s.overBudget = false;
-  if (!splitWords(typed, s)) return false;
-  s.parts.assign(kKinds * kPartSlots * kPartSlots, PartResult{});
-  PartLookup parts{tables, shortNames, s, nameCountsOf(tables)};
-  const std::size_t allNames = parts.names.first[kKinds];
-  if (s.counts.size() < allNames) {
-    s.counts.resize(allNames);
-    s.countedOnLine.resize(allNames, s.lineStamp);
-  }
-  // A new stamp makes every name's counts stale; after the stamps wrap
-  // around, all are cleared.
-  if (++s.lineStamp == 0) {
-    std::fill(s.countedOnLine.begin(), s.countedOnLine.end(), 0);
-    s.lineStamp = 1;
-  }
+Cut bestCut(PartLookup& parts) {
+  const SuggestScratch& s = parts.s;
   const std::size_t n = parts.words();
-
   // The unique items first: a cut must be nearer to win.
-  int best = parts.distance(kUniqueKind, 0, n, kNoName);
-  bool bestIsUnique = best != kNoName;
-  std::size_t bestBase = 0, bestEnd = 0;  // words of the best cut's base
+  Cut cut;
+  cut.distance = parts.distance(kUniqueKind, 0, n, kNoName);
+  cut.unique = cut.distance != kNoName;
+  int& best = cut.distance;
   for (std::size_t base = 0; base < n && !s.overBudget; ++base) {
     // Each part is looked up only as far as it could still win: ties go
     // to the fewer prefix words, then the fewer base words.
@@ -297,11 +391,43 @@ bool findClosestName(const GameTables& tables, bool shortNames,
         total += suffixDistance;
       }
       best = total;
-      bestIsUnique = false;
-      bestBase = base;
-      bestEnd = end;
+      cut.unique = false;
+      cut.base = base;
+      cut.end = end;
     }
   }
+  return cut;
+}
+
+}  // namespace
+
+bool findClosestName(const GameTables& tables, bool shortNames,
+                     std::string_view typed, SuggestScratch* scratch,
+                     std::string* suggestionOut) {
+  SuggestScratch& s = *scratch;
+  std::string& suggestion = *suggestionOut;
+  s.rows.cellsFilled = 0;
+  s.overBudget = false;
+  if (!splitWords(typed, s)) return false;
+  readNames(tables, s);
+  PartLookup parts{tables, shortNames, s};
+  const std::size_t n = parts.words();
+  // By length first; when the plain search could have run out of cells,
+  // the plain search, which tells whether it does.
+  s.plainSearch = false;
+  s.plainCellsBound = 0;
+  s.parts.assign(kKinds * kPartSlots * kPartSlots, PartResult{});
+  Cut cut = bestCut(parts);
+  if (s.overBudget) {
+    s.rows.cellsFilled = 0;
+    s.overBudget = false;
+    s.plainSearch = true;
+    s.parts.assign(kKinds * kPartSlots * kPartSlots, PartResult{});
+    cut = bestCut(parts);
+  }
+  const int best = cut.distance;
+  const bool bestIsUnique = cut.unique;
+  const std::size_t bestBase = cut.base, bestEnd = cut.end;
   if (s.overBudget || best == kNoName) return false;
   suggestion.clear();
   if (bestIsUnique) {

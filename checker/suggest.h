@@ -36,6 +36,14 @@ constexpr std::int64_t kSuggestCellBudget = 100000;
 // each lower-case letter and the space in a bucket of its own).
 using LetterCounts = std::array<std::uint8_t, 32>;
 
+// A name of the tables as the search reads it: its letter counts and its
+// length.
+struct SuggestName {
+  const std::string* name = nullptr;
+  LetterCounts counts{};
+  std::size_t size = 0;
+};
+
 // What is known of one part (a run of typed words) against one kind of
 // name: every name nearer than `searchedBelow` was compared; `distance` is
 // the closest one's (INT_MAX for none). A part whose closest name was
@@ -55,11 +63,21 @@ struct SuggestScratch {
   // Per part and kind of name, kept for the line however many cuts share
   // the part.
   std::vector<PartResult> parts;
-  // Per name of every kind: its letter counts, valid when its stamp is the
-  // line's.
-  std::vector<LetterCounts> counts;
-  std::vector<std::uint32_t> countedOnLine;
-  std::uint32_t lineStamp = 0;  // counts the lines looked up
+  // Every name of each kind in the order searched, with what the cheap
+  // tests read of it; made at the first line and kept while the tables
+  // that it was made from are the same (`madeFrom`).
+  std::vector<SuggestName> names;
+  std::size_t kindStart[5] = {};  // where each kind's names begin
+  std::array<const void*, 6> madeFrom = {};
+  // The positions in `names` of each kind's names by length (base items'
+  // full names alone, then with their short names), shortest first and
+  // in table order among equally long ones; each kind from byLengthStart.
+  std::vector<std::uint32_t> byLength;
+  std::size_t byLengthStart[6] = {};
+  // The most cells that the plain search, name by name in table order,
+  // could fill on the lookups made so far of the line (see suggest.cpp).
+  std::int64_t plainCellsBound = 0;
+  bool plainSearch = false;  // the line is searched name by name
   // The distance table of the last name compared; its cellsFilled counts
   // the cells of the last line.
   AlignmentRows rows;
