@@ -41,20 +41,14 @@ void appendBosses(const GameTables& tables, const DropperIndex& index,
                   DropperListScratch* scratch, std::string* out) {
   std::vector<int>& listed = scratch->entries;
   listed.clear();
-  for (std::size_t i = 0; i < index.bosses.size(); ++i) {
-    if (canDropAny(index.bosses[i], needs)) {
-      listed.push_back(static_cast<int>(i));
+  // By level, then row: the bosses come in table order, and bossesByLevel
+  // keeps that order among the bosses of one level.
+  for (const int boss : index.bossesByLevel) {
+    if (canDropAny(index.bosses[static_cast<std::size_t>(boss)], needs)) {
+      listed.push_back(boss);
     }
   }
   if (listed.empty()) return;
-  auto levelThenRow = [&](int a, int b) {
-    const Dropper& x = index.bosses[static_cast<std::size_t>(a)];
-    const Dropper& y = index.bosses[static_cast<std::size_t>(b)];
-    const int lx = earliestLevelOf(x);
-    const int ly = earliestLevelOf(y);
-    return lx != ly ? lx < ly : x.row < y.row;
-  };
-  std::sort(listed.begin(), listed.end(), levelThenRow);
   *out += "Bosses that drop it on ";
   *out += difficultyName(estimate.difficulty);
   *out += " difficulty: ";
