@@ -105,6 +105,12 @@ void readNames(const GameTables& tables, SuggestScratch& s) {
                 });
   }
   s.kindStart[kKinds] = s.names.size();
+  for (int kind = kUniqueKind; kind < kKinds; ++kind) {
+    for (std::size_t at = s.kindStart[kind] + 1; at < s.kindStart[kind + 1];
+         ++at) {
+      s.names[at].sameAsBefore = *s.names[at].name == *s.names[at - 1].name;
+    }
+  }
   // Orderings 0 to 4: unique items, prefixes, base items' full names, base
   // items' full and short names, suffixes and spells.
   s.byLength.clear();
@@ -243,7 +249,8 @@ int PartLookup::closestOf(NameKind kind, std::string_view part, int bound,
 // the part's, with the same cheap tests; the cells filled are not those of
 // closestOf, which fills no more than (2 * bound - 1) cells for each row of
 // each name that passes those tests under `bound` (a band of that width,
-// a row for each byte of the name), on each lookup of the line: that
+// or of the part's length, a row for each byte of the name), on each
+// lookup of the line: that
 // number, added to s.plainCellsBound, tells whether the plain search could
 // have run out of cells. Sets s.overBudget when it could.
 int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
@@ -265,31 +272,46 @@ int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
                              return names[at].size < size;
                            });
   const std::size_t longest = part.size() + static_cast<std::size_t>(bound);
-  // The best so far: its distance and its place in the table. A name
-  // before it in the table wins a tie.
-  int bestDistance = bound;
-  std::uint32_t bestAt = UINT32_MAX;
-  std::int64_t rows = 0;  // the bytes of the names that pass the tests
+  // The names that pass the cheap tests, but for one with the same text as
+  // the name just before it in the table, which the plain search skips as
+  // it skips that one or compares it in vain or as the closest.
+  std::vector<SuggestScratch::Candidate>& passed = s.candidates;
+  passed.clear();
+  std::int64_t rows = 0;  // the bytes of those names
   for (const std::uint32_t* at = first; at != last; ++at) {
     const SuggestName& n = names[*at];
     if (n.size >= longest) break;
+    if (n.sameAsBefore) continue;
     const int countBound =
         letterCountBound(n.counts, n.size, partCounts, part.size());
     if (countBound >= bound) continue;
     rows += static_cast<std::int64_t>(n.size);
+    passed.push_back({*at, countBound});
+  }
+  const std::int64_t band = std::min<std::int64_t>(
+      2 * bound - 1, static_cast<std::int64_t>(part.size()));
+  s.plainCellsBound += rows * band;
+  if (s.plainCellsBound >= kSuggestCellBudget) {
+    s.overBudget = true;
+    return kNoName;
+  }
+  // The best so far: its distance and its place in the table. A name
+  // before it in the table wins a tie.
+  int bestDistance = bound;
+  std::uint32_t bestAt = UINT32_MAX;
+  for (const SuggestScratch::Candidate& c : passed) {
     const int limit =
-        closest != nullptr && *at < bestAt ? bestDistance : bestDistance - 1;
-    if (countBound > limit) continue;
+        closest != nullptr && c.at < bestAt ? bestDistance : bestDistance - 1;
+    if (c.countBound > limit) continue;
+    const SuggestName& n = names[c.at];
     const int distance = boundedAlignmentDistance(*n.name, part, limit, s.rows);
     if (distance <= limit) {
       bestDistance = distance;
-      bestAt = *at;
+      bestAt = c.at;
       closest = n.name;
     }
   }
-  s.plainCellsBound += rows * (2 * bound - 1);
-  if (s.plainCellsBound >= kSuggestCellBudget) s.overBudget = true;
-  return closest != nullptr && !s.overBudget ? bestDistance : kNoName;
+  return closest != nullptr ? bestDistance : kNoName;
 }
 
 // The distance of the closest name of `kind` to words [from, to) when it is

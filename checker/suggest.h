@@ -42,6 +42,7 @@ struct SuggestName {
   const std::string* name = nullptr;
   LetterCounts counts{};
   std::size_t size = 0;
+  bool sameAsBefore = false;  // the name before it of its kind is the same
 };
 
 // What is known of one part (a run of typed words) against one kind of
@@ -77,6 +78,13 @@ struct SuggestScratch {
   // The most cells that the plain search, name by name in table order,
   // could fill on the lookups made so far of the line (see suggest.cpp).
   std::int64_t plainCellsBound = 0;
+  // The names of one lookup that pass the cheap tests: their positions in
+  // `names` and letter count bounds.
+  struct Candidate {
+    std::uint32_t at;
+    int countBound;
+  };
+  std::vector<Candidate> candidates;
   bool plainSearch = false;  // the line is searched name by name
   // The distance table of the last name compared; its cellsFilled counts
   // the cells of the last line.
