@@ -10,12 +10,16 @@
 # then the start-up against the C floor on v1.09 and on Hellfire, line 8's
 # search on a line that matches nothing, and the peak memory once the
 # answer cache is full.
-#   RUNS=N bench/answer_speed.sh     (N runs of each, A B C A B C; default 7)
+#   RUNS=N ZOLT=path bench/answer_speed.sh
+# N runs of each, A B C A B C (default 7); ZOLT: another build of zolt to
+# measure (another branch's, for a before and after), default the bench
+# preset's.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${RUNS:-7}"
 cmake --workflow --preset bench >/dev/null
 bin="$PWD/build/bench"
+zolt="${ZOLT:-$bin/zolt}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -67,7 +71,7 @@ median() {
     END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 peak() {  # folder, input -> zolt's peak memory in kB
-  (cd "$1" && /usr/bin/time -f %M -o "$work/mem" "$bin/zolt" <"$2" >/dev/null)
+  (cd "$1" && /usr/bin/time -f %M -o "$work/mem" "$zolt" <"$2" >/dev/null)
   cat "$work/mem"
 }
 instructions() {  # folder, input, command... -> instructions
@@ -79,8 +83,8 @@ instructions() {  # folder, input, command... -> instructions
 lines_of() { echo $(( $(wc -l <"$1") - 1 )); }
 per_line() {  # folder, input -> instructions per typed line, start-up off
   local all start
-  all=$(instructions "$1" "$2" "$bin/zolt")
-  start=$(instructions "$1" "$work/exit.txt" "$bin/zolt")
+  all=$(instructions "$1" "$2" "$zolt")
+  start=$(instructions "$1" "$work/exit.txt" "$zolt")
   echo $(( (all - start) / $(lines_of "$2") ))
 }
 
@@ -89,11 +93,11 @@ printf '%-34s %9s %9s %9s %10s %10s %9s\n' input "x cat" "x floor" "floor" \
 for input in names mix; do
   for switches in off on; do
     dir="$work/$switches"
-    (cd "$dir" && "$bin/zolt" <"$work/$input.txt" >"$work/out")
+    (cd "$dir" && "$zolt" <"$work/$input.txt" >"$work/out")
     "$bin/bench/make_floor_answers" "$work/$input.txt" "$work/out" "$work/answers"
     rm -f "$work/a" "$work/b" "$work/c"
     for _ in $(seq "$runs"); do
-      sample "$work/a" "$dir" "$work/$input.txt" "$bin/zolt"
+      sample "$work/a" "$dir" "$work/$input.txt" "$zolt"
       sample "$work/b" "$dir" "$work/out" cat
       sample "$work/c" "$dir" "$work/$input.txt" "$bin/bench/answer_floor" "$work/answers"
     done
@@ -117,12 +121,12 @@ done
 
 # Line 8 on a line that matches nothing: the lines of the cold list that
 # fail, with suggestions on against off.
-(cd "$work/on" && "$bin/zolt" <"$work/cold.txt" >"$work/out")
+(cd "$work/on" && "$zolt" <"$work/cold.txt" >"$work/out")
 awk -v out="$work/out" 'BEGIN { RS = "ZOLT: "; while ((getline a < out) > 0) answer[n++] = a }
   { if (answer[NR] ~ /^\nCould not match/) print }
   END { print "exit" }' RS='\n' "$work/cold.txt" > "$work/failing.txt"
-on=$(instructions "$work/line8" "$work/failing.txt" "$bin/zolt")
-off=$(instructions "$work/shown" "$work/failing.txt" "$bin/zolt")
+on=$(instructions "$work/line8" "$work/failing.txt" "$zolt")
+off=$(instructions "$work/shown" "$work/failing.txt" "$zolt")
 echo "line 8: $(( (on - off) / $(lines_of "$work/failing.txt") )) instructions for each of" \
   "$(lines_of "$work/failing.txt") lines that match nothing"
 
@@ -132,17 +136,17 @@ echo
 start_figures() {  # folder, floor option or "", regions...
   local dir="$1" option="$2"
   shift 2
-  (cd "$dir" && "$bin/zolt" <"$work/exit.txt" >"$work/out")
+  (cd "$dir" && "$zolt" <"$work/exit.txt" >"$work/out")
   local dots
   dots=$(grep '^extracting' "$work/out" | tr -cd . | wc -c)
   local floor=("$bin/bench/start_floor" ${option:+"$option"} zolt.cfg "$dots" "$@")
   rm -f "$work/a" "$work/b"
   for _ in $(seq $(( runs * 3 ))); do
-    sample "$work/a" "$dir" "$work/exit.txt" "$bin/zolt"
+    sample "$work/a" "$dir" "$work/exit.txt" "$zolt"
     sample "$work/b" "$dir" "$work/exit.txt" "${floor[@]}"
   done
   awk -v d="$(basename "$dir")" -v a="$(median "$work/a")" -v b="$(median "$work/b")" \
-      -v i="$(instructions "$dir" "$work/exit.txt" "$bin/zolt")" \
+      -v i="$(instructions "$dir" "$work/exit.txt" "$zolt")" \
       -v f="$(instructions "$dir" "$work/exit.txt" "${floor[@]}")" 'BEGIN {
     printf "start-up, %s: %.3f ms against %.3f ms, %.2fx the C floor; %d instructions against %d\n",
       d, a / 1e6, b / 1e6, a / b, i, f }'
