@@ -123,13 +123,17 @@ void readNames(const GameTables& tables, SuggestScratch& s) {
       {s.kindStart[kSuffixKind], s.kindStart[kKinds]}};
   for (std::size_t order = 0; order < 5; ++order) {
     s.byLengthStart[order] = s.byLength.size();
+    // A name the same as the one before it is never a candidate.
     for (std::size_t at = ranges[order][0]; at < ranges[order][1]; ++at) {
-      s.byLength.push_back(static_cast<std::uint32_t>(at));
+      if (s.names[at].sameAsBefore || s.names[at].size == 0) continue;
+      s.byLength.push_back(s.names[at]);
+      s.byLength.back().at = static_cast<std::uint32_t>(at);
     }
     std::stable_sort(s.byLength.begin() +
                          static_cast<std::ptrdiff_t>(s.byLengthStart[order]),
-                     s.byLength.end(), [&s](std::uint32_t a, std::uint32_t b) {
-                       return s.names[a].size < s.names[b].size;
+                     s.byLength.end(),
+                     [](const SuggestName& a, const SuggestName& b) {
+                       return a.size < b.size;
                      });
   }
   s.byLengthStart[5] = s.byLength.size();
@@ -261,32 +265,29 @@ int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
   const std::size_t order = kind <= kPrefixKind ? static_cast<std::size_t>(kind)
                             : kind == kBaseKind ? (shortNames ? 3u : 2u)
                                                 : 4u;
-  const std::uint32_t* first = s.byLength.data() + s.byLengthStart[order];
-  const std::uint32_t* last = s.byLength.data() + s.byLengthStart[order + 1];
+  const SuggestName* first = s.byLength.data() + s.byLengthStart[order];
+  const SuggestName* last = s.byLength.data() + s.byLengthStart[order + 1];
   const std::size_t shortest = part.size() + 1 > static_cast<std::size_t>(bound)
                                    ? part.size() + 1 - bound
                                    : 1;
-  const SuggestName* names = s.names.data();
-  first = std::lower_bound(first, last, shortest,
-                           [names](std::uint32_t at, std::size_t size) {
-                             return names[at].size < size;
-                           });
+  first = std::lower_bound(
+      first, last, shortest,
+      [](const SuggestName& n, std::size_t size) { return n.size < size; });
   const std::size_t longest = part.size() + static_cast<std::size_t>(bound);
   // The names that pass the cheap tests, but for one with the same text as
-  // the name just before it in the table, which the plain search skips as
-  // it skips that one or compares it in vain or as the closest.
+  // the name just before it in the table (left out of byLength), which the
+  // plain search skips as it skips that one or compares it in vain or as
+  // the closest.
   std::vector<SuggestScratch::Candidate>& passed = s.candidates;
   passed.clear();
   std::int64_t rows = 0;  // the bytes of those names
-  for (const std::uint32_t* at = first; at != last; ++at) {
-    const SuggestName& n = names[*at];
-    if (n.size >= longest) break;
-    if (n.sameAsBefore) continue;
+  for (const SuggestName* n = first; n != last; ++n) {
+    if (n->size >= longest) break;
     const int countBound =
-        letterCountBound(n.counts, n.size, partCounts, part.size());
+        letterCountBound(n->counts, n->size, partCounts, part.size());
     if (countBound >= bound) continue;
-    rows += static_cast<std::int64_t>(n.size);
-    passed.push_back({*at, countBound});
+    rows += static_cast<std::int64_t>(n->size);
+    passed.push_back({n->at, countBound});
   }
   const std::int64_t band = std::min<std::int64_t>(
       2 * bound - 1, static_cast<std::int64_t>(part.size()));
@@ -303,7 +304,7 @@ int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
     const int limit =
         closest != nullptr && c.at < bestAt ? bestDistance : bestDistance - 1;
     if (c.countBound > limit) continue;
-    const SuggestName& n = names[c.at];
+    const SuggestName& n = s.names[c.at];
     const int distance = boundedAlignmentDistance(*n.name, part, limit, s.rows);
     if (distance <= limit) {
       bestDistance = distance;
@@ -374,6 +375,19 @@ bool isTypedLowered(std::string_view name, std::string_view typed) {
   return true;
 }
 
+// Forgets what is known of the parts of a line of `words` words: those
+// slots alone, of all.
+void clearParts(SuggestScratch& s, std::size_t words) {
+  s.parts.resize(kKinds * kPartSlots * kPartSlots);
+  for (int kind = kUniqueKind; kind < kKinds; ++kind) {
+    for (std::size_t from = 0; from <= words; ++from) {
+      for (std::size_t to = from + 1; to <= words; ++to) {
+        s.parts[PartLookup::slot(static_cast<NameKind>(kind), from, to)] = {};
+      }
+    }
+  }
+}
+
 // The best way of cutting the typed words into parts: its distance
 // (kNoName for none), whether it is the unique items' name, and the words
 // of its base, [base, end).
@@ -438,13 +452,13 @@ bool findClosestName(const GameTables& tables, bool shortNames,
   // the plain search, which tells whether it does.
   s.plainSearch = false;
   s.plainCellsBound = 0;
-  s.parts.assign(kKinds * kPartSlots * kPartSlots, PartResult{});
+  clearParts(s, n);
   Cut cut = bestCut(parts);
   if (s.overBudget) {
     s.rows.cellsFilled = 0;
     s.overBudget = false;
     s.plainSearch = true;
-    s.parts.assign(kKinds * kPartSlots * kPartSlots, PartResult{});
+    clearParts(s, n);
     cut = bestCut(parts);
   }
   const int best = cut.distance;

@@ -43,6 +43,7 @@ struct SuggestName {
   LetterCounts counts{};
   std::size_t size = 0;
   bool sameAsBefore = false;  // the name before it of its kind is the same
+  std::uint32_t at = 0;       // in byLength: its place in `names`
 };
 
 // What is known of one part (a run of typed words) against one kind of
@@ -70,10 +71,11 @@ struct SuggestScratch {
   std::vector<SuggestName> names;
   std::size_t kindStart[5] = {};  // where each kind's names begin
   std::array<const void*, 6> madeFrom = {};
-  // The positions in `names` of each kind's names by length (base items'
-  // full names alone, then with their short names), shortest first and
-  // in table order among equally long ones; each kind from byLengthStart.
-  std::vector<std::uint32_t> byLength;
+  // Each kind's names by length (base items' full names alone, then with
+  // their short names), shortest first and in table order among equally
+  // long ones, but for empty names and those the same as the name before
+  // them; each kind from byLengthStart.
+  std::vector<SuggestName> byLength;
   std::size_t byLengthStart[6] = {};
   // The most cells that the plain search, name by name in table order,
   // could fill on the lookups made so far of the line (see suggest.cpp).
