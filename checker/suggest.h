@@ -28,8 +28,10 @@ constexpr int kMaxSuggestedWords = 10;
 // byte compared) that the search for one line may fill. A line that needs
 // more gets no suggestion. Only tables made to be costly come near it: the
 // sample world's mistyped names fill at most about 2,000. With the rest of
-// the search a cell costs about 30 instructions, so that a line's search
-// stays under about 4 million instructions on any tables.
+// the search a cell costs about 30 instructions, so that a line's plain
+// search stays under about 4 million instructions on any tables; the
+// search by length, which gives way to it before it could run out, fills
+// fewer cells than the budget before it does.
 constexpr std::int64_t kSuggestCellBudget = 100000;
 
 // Counts of the bytes of a name or part, folded into 32 buckets (byte & 31:
@@ -103,8 +105,10 @@ struct SuggestScratch {
 // no word or more than kMaxSuggestedWords, no name is close enough, the
 // closest is the line itself, or the search ran out of kSuggestCellBudget.
 // With `shortNames` the base items' short names are candidates too, after
-// all full names. scratch->rows.cellsFilled and scratch->overBudget tell
-// the work.
+// all full names. scratch->rows.cellsFilled tells the cells filled (by
+// the plain search when scratch->plainSearch, which it takes only when it
+// could run out of cells), scratch->overBudget whether it ran out. The
+// scratch keeps the names it read of `tables` while they live unchanged.
 bool findClosestName(const GameTables& tables, bool shortNames,
                      std::string_view typed, SuggestScratch* scratch,
                      std::string* suggestion);
