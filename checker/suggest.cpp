@@ -22,9 +22,13 @@
 #include "checker/suggest.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -137,26 +141,67 @@ void readNames(const GameTables& tables, SuggestScratch& s) {
                      });
   }
   s.byLengthStart[5] = s.byLength.size();
+  s.rowsBefore.assign(1, 0);
+  for (const SuggestName& n : s.byLength) {
+    s.rowsBefore.push_back(s.rowsBefore.back() +
+                           static_cast<std::int64_t>(n.size));
+  }
+  s.distinctByLength.clear();
+  // An open-addressing table of the texts met in one ordering: positions
+  // in byLength plus 1, 0 for none.
+  std::vector<std::uint32_t> seen;
+  for (std::size_t order = 0; order < 5; ++order) {
+    s.distinctStart[order] = s.distinctByLength.size();
+    const std::size_t from = s.byLengthStart[order];
+    const std::size_t to = s.byLengthStart[order + 1];
+    seen.assign(std::bit_ceil(2 * (to - from) + 1), 0);
+    const std::size_t mask = seen.size() - 1;
+    // Sorted by length and table order: a text's first name comes first.
+    for (std::size_t at = from; at < to; ++at) {
+      const std::string& text = *s.byLength[at].name;
+      std::size_t slot = std::hash<std::string_view>{}(text)&mask;
+      while (seen[slot] != 0 && *s.byLength[seen[slot] - 1].name != text) {
+        slot = (slot + 1) & mask;
+      }
+      if (seen[slot] != 0) continue;
+      seen[slot] = static_cast<std::uint32_t>(at + 1);
+      s.distinctByLength.push_back(s.byLength[at]);
+    }
+  }
+  s.distinctStart[5] = s.distinctByLength.size();
+  auto keepLengths = [](const std::vector<SuggestName>& names,
+                        const std::size_t* start,
+                        std::vector<std::uint32_t>& fromLength) {
+    constexpr std::size_t kept = SuggestScratch::kLengthsKept + 1;
+    fromLength.assign(5 * kept, 0);
+    for (std::size_t order = 0; order < 5; ++order) {
+      std::size_t at = start[order];
+      for (std::size_t length = 0; length < kept; ++length) {
+        while (at < start[order + 1] && names[at].size < length) ++at;
+        fromLength[order * kept + length] = static_cast<std::uint32_t>(at);
+      }
+    }
+  };
+  keepLengths(s.byLength, s.byLengthStart, s.fromLength);
+  keepLengths(s.distinctByLength, s.distinctStart, s.distinctFromLength);
   s.madeFrom = identityOf(tables);
 }
 
 // A lower bound of the distance of two texts from their letter counts: a
 // byte that one holds more often than the other must be inserted, deleted
-// or replaced, and one edit mends at most one such byte on each side.
-// Both texts are shorter than 256 bytes, so that no count wraps around.
+// or replaced, and one edit mends at most one such byte on each side; so
+// the longer text's length less the bytes that both hold. Both texts are
+// shorter than 256 bytes, so that no count wraps around and the counts
+// add up to the lengths.
 int letterCountBound(const LetterCounts& name, std::size_t nameSize,
                      const LetterCounts& part, std::size_t partSize) {
-  unsigned excess = 0;  // the bytes of `name` that `part` lacks
+  unsigned shared = 0;
+  // A byte-wide minimum, which compilers turn into vector code.
   for (std::size_t i = 0; i < name.size(); ++i) {
-    // A byte-wide difference, which compilers turn into vector code.
-    const std::uint8_t over =
-        name[i] > part[i] ? static_cast<std::uint8_t>(name[i] - part[i]) : 0;
-    excess += over;
+    shared += std::min(name[i], part[i]);
   }
-  const int nameOnly = static_cast<int>(excess);
-  const int partOnly =
-      nameOnly - static_cast<int>(nameSize) + static_cast<int>(partSize);
-  return std::max(nameOnly, partOnly);
+  return static_cast<int>(std::max(nameSize, partSize)) -
+         static_cast<int>(shared);
 }
 
 // The lookups of one typed line: its text and words, and each part's
@@ -250,13 +295,13 @@ int PartLookup::closestOf(NameKind kind, std::string_view part, int bound,
 }
 
 // The same as closestOf, from the names whose length is within `bound` of
-// the part's, with the same cheap tests; the cells filled are not those of
-// closestOf, which fills no more than (2 * bound - 1) cells for each row of
-// each name that passes those tests under `bound` (a band of that width,
-// or of the part's length, a row for each byte of the name), on each
-// lookup of the line: that
-// number, added to s.plainCellsBound, tells whether the plain search could
-// have run out of cells. Sets s.overBudget when it could.
+// the part's, each text once, with the same cheap tests; the cells filled
+// are not those of closestOf, which fills no more than (2 * bound - 1)
+// cells (a band of that width, or of the part's length) for each byte of
+// each name it compares, and compares only names of those lengths, none
+// just after one of the same text. That many cells for every such name,
+// added to s.plainCellsBound, tells whether the plain search could have
+// run out of cells; sets s.overBudget when it could.
 int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
                                 const std::string*& closest) {
   closest = nullptr;
@@ -265,36 +310,43 @@ int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
   const std::size_t order = kind <= kPrefixKind ? static_cast<std::size_t>(kind)
                             : kind == kBaseKind ? (shortNames ? 3u : 2u)
                                                 : 4u;
-  const SuggestName* first = s.byLength.data() + s.byLengthStart[order];
-  const SuggestName* last = s.byLength.data() + s.byLengthStart[order + 1];
   const std::size_t shortest = part.size() + 1 > static_cast<std::size_t>(bound)
                                    ? part.size() + 1 - bound
                                    : 1;
-  first = std::lower_bound(
-      first, last, shortest,
-      [](const SuggestName& n, std::size_t size) { return n.size < size; });
   const std::size_t longest = part.size() + static_cast<std::size_t>(bound);
+  // The names of `shortest` to `longest` - 1 bytes (both within the
+  // lengths kept, as the part is at most kMaxAlignedPart bytes long).
+  constexpr std::size_t kept = SuggestScratch::kLengthsKept + 1;
+  auto window = [&](const std::vector<SuggestName>& of,
+                    const std::vector<std::uint32_t>& fromLength) {
+    const SuggestName* base = of.data();
+    return std::pair(base + fromLength[order * kept + shortest],
+                     base + fromLength[order * kept + longest]);
+  };
+  const std::int64_t band = std::min<std::int64_t>(
+      2 * bound - 1, static_cast<std::int64_t>(part.size()));
+  const SuggestName* names = s.byLength.data();
+  auto [first, last] = window(s.byLength, s.fromLength);
   // The names that pass the cheap tests, but for one with the same text as
   // the name just before it in the table (left out of byLength), which the
   // plain search skips as it skips that one or compares it in vain or as
   // the closest.
   std::vector<SuggestScratch::Candidate>& passed = s.candidates;
   passed.clear();
-  std::int64_t rows = 0;  // the bytes of those names
-  for (const SuggestName* n = first; n != last; ++n) {
-    if (n->size >= longest) break;
-    const int countBound =
-        letterCountBound(n->counts, n->size, partCounts, part.size());
-    if (countBound >= bound) continue;
-    rows += static_cast<std::int64_t>(n->size);
-    passed.push_back({n->at, countBound});
-  }
-  const std::int64_t band = std::min<std::int64_t>(
-      2 * bound - 1, static_cast<std::int64_t>(part.size()));
-  s.plainCellsBound += rows * band;
+  // All the names of the window count toward the bound, as any of them
+  // may pass the plain search's cheap tests; each text is compared once.
+  s.plainCellsBound +=
+      band * (s.rowsBefore[static_cast<std::size_t>(last - names)] -
+              s.rowsBefore[static_cast<std::size_t>(first - names)]);
   if (s.plainCellsBound >= kSuggestCellBudget) {
     s.overBudget = true;
     return kNoName;
+  }
+  std::tie(first, last) = window(s.distinctByLength, s.distinctFromLength);
+  for (const SuggestName* n = first; n != last; ++n) {
+    const int countBound =
+        letterCountBound(n->counts, n->size, partCounts, part.size());
+    if (countBound < bound) passed.push_back({n->at, countBound});
   }
   // The best so far: its distance and its place in the table. A name
   // before it in the table wins a tie.
@@ -450,16 +502,15 @@ bool findClosestName(const GameTables& tables, bool shortNames,
   const std::size_t n = parts.words();
   // By length first; when the plain search could have run out of cells,
   // the plain search, which tells whether it does.
-  s.plainSearch = false;
-  s.plainCellsBound = 0;
-  clearParts(s, n);
-  Cut cut = bestCut(parts);
-  if (s.overBudget) {
+  Cut cut;
+  for (const bool plain : {false, true}) {
+    s.plainSearch = plain;
+    s.plainCellsBound = 0;
     s.rows.cellsFilled = 0;
     s.overBudget = false;
-    s.plainSearch = true;
     clearParts(s, n);
     cut = bestCut(parts);
+    if (!s.overBudget) break;
   }
   const int best = cut.distance;
   const bool bestIsUnique = cut.unique;

@@ -79,6 +79,16 @@ struct SuggestScratch {
   // them; each kind from byLengthStart.
   std::vector<SuggestName> byLength;
   std::size_t byLengthStart[6] = {};
+  // The bytes of byLength's names before each of them, and one past.
+  std::vector<std::int64_t> rowsBefore;
+  // The same orderings with each text once (its first name in the table).
+  std::vector<SuggestName> distinctByLength;
+  std::size_t distinctStart[6] = {};
+  // Per ordering and length L up to kLengthsKept: where the names of L
+  // bytes or more begin, in byLength and in distinctByLength.
+  static constexpr std::size_t kLengthsKept = kMaxAlignedPart * 2;
+  std::vector<std::uint32_t> fromLength;
+  std::vector<std::uint32_t> distinctFromLength;
   // The most cells that the plain search, name by name in table order,
   // could fill on the lookups made so far of the line (see suggest.cpp).
   std::int64_t plainCellsBound = 0;
@@ -106,7 +116,7 @@ struct SuggestScratch {
 // closest is the line itself, or the search ran out of kSuggestCellBudget.
 // With `shortNames` the base items' short names are candidates too, after
 // all full names. scratch->rows.cellsFilled tells the cells filled (by
-// the plain search when scratch->plainSearch, which it takes only when it
+// the plain search when scratch->plainSearch, taken only when it
 // could run out of cells), scratch->overBudget whether it ran out. The
 // scratch keeps the names it read of `tables` while they live unchanged.
 bool findClosestName(const GameTables& tables, bool shortNames,
