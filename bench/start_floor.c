@@ -6,7 +6,8 @@
  *   3. prints the banner and the version line;
  *   4. prints the progress dots in lines of 100, flushing after each dot;
  *   5. prints the prompt, reads one line and prints the farewell.
- * Usage: start_floor CONFIG DOTS OFFSET...   (offsets in decimal or 0x hex)
+ * Usage: start_floor [-hellfire] CONFIG DOTS OFFSET...
+ * (offsets in decimal or 0x hex); -hellfire prints Hellfire's version line.
  */
 #include <fcntl.h>
 #include <stdio.h>
@@ -20,8 +21,13 @@ int main(int argc, char** argv) {
   static char config[kRegionSize + 1];
   static char region[kRegionSize];
   static char outBuffer[1 << 16];
+  const int hellfire = argc > 1 && strcmp(argv[1], "-hellfire") == 0;
+  if (hellfire) {
+    --argc;
+    ++argv;
+  }
   if (argc < 4 || argc - 3 > kMaxRegions) {
-    fputs("usage: start_floor CONFIG DOTS OFFSET...\n", stderr);
+    fputs("usage: start_floor [-hellfire] CONFIG DOTS OFFSET...\n", stderr);
     return 1;
   }
   setvbuf(stdout, outBuffer, _IOFBF, sizeof outBuffer);
@@ -51,10 +57,10 @@ int main(int argc, char** argv) {
   }
   close(fd);
 
-  fputs(
-      "ZOLT - item checker for Diablo and Hellfire\n"
-      "Configured for Diablo v1.09 (and mods)\n",
-      stdout);
+  fputs("ZOLT - item checker for Diablo and Hellfire\n", stdout);
+  fputs(hellfire ? "Configured for Diablo Hellfire 1.01 (and mods)\n"
+                 : "Configured for Diablo v1.09 (and mods)\n",
+        stdout);
   int dots = atoi(argv[2]);
   for (int i = 0; i < dots; ++i) {
     if (i % 100 == 0) fputc('\n', stdout);

@@ -259,8 +259,8 @@ awk -v on="$on" -v off="$off" -v f="$failing" -v s="$suggested" 'BEGIN {
 
 # The slow tables (make_slow_suggest): the parts of a line like the first
 # below are about as long as many names, none of them close; and the same
-# with every long name distinct. Each line is typed 20 times, with
-# suggestions on and off.
+# with every long name distinct. Each line is typed once (a line typed
+# again is answered from the answer cache), with suggestions on and off.
 "$bin/bench/make_slow_suggest" same "$work/slow_same.exe"
 "$bin/bench/make_slow_suggest" distinct "$work/slow_distinct.exe"
 for tables in same distinct; do
@@ -268,14 +268,14 @@ for tables in same distinct; do
   scene "slow_${tables}_off" "" "$work/slow_$tables.exe" 1 0
 done
 slow_line_instructions() {  # tables, line -> instructions per failing line
-  awk -v l="$2" 'BEGIN { for (i = 0; i < 20; i++) print l; print "exit" }' \
+  awk -v l="$2" 'BEGIN { print l; print "exit" }' \
     > "$work/slow_line.txt"
   local on off
   on=$(cd "$work/slow_$1_on" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
     "$bin/zolt" <"$work/slow_line.txt" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
   off=$(cd "$work/slow_$1_off" && valgrind --tool=callgrind --callgrind-out-file=/dev/null \
     "$bin/zolt" <"$work/slow_line.txt" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1/p')
-  echo $(( (on - off) / 20 ))
+  echo $(( on - off ))
 }
 slow_lines=("a a a a a a a aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa of a"
             "a a a aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaabbbbbbbbbbbb"

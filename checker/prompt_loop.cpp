@@ -122,43 +122,47 @@ TypedLine readTypedLine(LineSource& source, std::string* out) {
   return TypedLine::kLine;
 }
 
-void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
+namespace {
+
+// Composes the answer to `line` (lowered): appends its screen text to
+// scratch->screenText and sets scratch->logText to its log text. Returns
+// whether the answer goes to the log (a parse failure does not).
+bool composeAnswer(const std::string& line, CheckerRun* run,
+                   LineScratch* scratch) {
   const Config& config = run->config;
   const GameTables& tables = run->tables;
   const NameIndex& names = run->index.names;
-  // Everything below writes into storage kept from line to line, so that a
-  // long batch of names makes no allocation per answer.
-  lowerAscii(line);
   std::vector<ParsedItem>& items = scratch->candidates;
-  ParseResult parse = parseTypedName(*run, *line, scratch);
+  ParseResult parse = parseTypedName(*run, line, scratch);
   // A name pasted with typographic apostrophes is read once more with
   // straight ones; a line that parses as typed is answered as typed.
-  const std::string* answered = line;
-  if (!parse.parsed && straightenApostrophes(*line, &scratch->straightened)) {
+  const std::string* answered = &line;
+  if (!parse.parsed && straightenApostrophes(line, &scratch->straightened)) {
     answered = &scratch->straightened;
     parse = parseTypedName(*run, *answered, scratch);
   }
   std::string& screenText = scratch->screenText;
+  std::string& logText = scratch->logText;
+  logText.clear();
   if (!parse.parsed) {
     screenText += parse.message;
     if (config.suggestNames) {
       appendSuggestion(tables, names, config, *answered, &scratch->suggestion,
                        &screenText);
     }
-    return;
+    return false;
   }
-  std::string& logText = scratch->logText;
-  logText.clear();
+  const bool logged = scratch->logAnswers;
   if (items.size() > 1) {
     const std::size_t start = screenText.size();
     appendCandidateLine(tables, items, &screenText);
-    if (run->log.enabled) logText.append(screenText, start);
+    if (logged) logText.append(screenText, start);
   }
   AnswerOptions options = answerOptionsOf(config.gameVersion);
   options.nameDroppers = config.nameDroppers;
   options.nameSources = config.nameSources;
   options.showGameBox = config.showGameBox;
-  options.locationReceived = config.showLocation || run->log.enabled;
+  options.locationReceived = config.showLocation || logged;
   const ItemReport& report = scratch->report;
   for (const ParsedItem& item : items) {
     evaluateItem(tables, run->index, options, item, &scratch->answer,
@@ -166,18 +170,44 @@ void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
     screenText += report.results;
     if (config.showItemInfo) screenText += report.itemInfo;
     if (config.showLocation) screenText += report.locationInfo;
-    if (run->log.enabled) {
+    if (logged) {
       logText += report.results;
       logText += report.itemInfo;
       logText += report.locationInfo;
     }
   }
-  writeAnswer(run->log, logText, &screenText);
+  return true;
+}
+
+}  // namespace
+
+void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
+  // Everything below writes into storage kept from line to line, so that a
+  // long batch of names makes no allocation per answer.
+  lowerAscii(line);
+  std::string& screenText = scratch->screenText;
+  // The line as the parse sees it is the key of the answer cache.
+  const std::string_view key = *line;
+  CachedAnswer answer;
+  if (findCachedAnswer(scratch->cache, key, &answer)) {
+    screenText += answer.screen;
+    if (answer.logged) writeAnswer(run->log, answer.log, &screenText);
+    return;
+  }
+  const std::size_t start = screenText.size();
+  answer.logged = composeAnswer(*line, run, scratch);
+  answer.screen = std::string_view(screenText).substr(start);
+  answer.log = scratch->logText;
+  // Stored before the log's write, whose failure is no part of the answer.
+  storeCachedAnswer(&scratch->cache, key, answer);
+  if (answer.logged) writeAnswer(run->log, scratch->logText, &screenText);
 }
 
 int runPromptLoop(LineSource& source, std::FILE* out, CheckerRun* runOut) {
   CheckerRun& run = *runOut;
   LineScratch scratch;
+  scratch.logAnswers = run.log.enabled;
+  reserveAnswerCache(&scratch.cache);
   std::string line;
   std::string& screen = scratch.screenText;
   screen.clear();

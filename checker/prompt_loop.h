@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checker/answer.h"
+#include "checker/answer_cache.h"
 #include "checker/name_index.h"
 #include "checker/parser.h"
 #include "checker/report.h"
@@ -55,8 +56,8 @@ TypedLine readTypedLine(LineSource& source, std::string* line);
 // What answering one typed line works in, kept from line to line so that a
 // long batch of names allocates nothing per answer: the parser's storage,
 // the base items a shown name stands for, each one's report, line 9's
-// lists, line 8's search, the line with straight apostrophes, and the
-// texts for the screen and the log.
+// lists, line 8's search, the line with straight apostrophes, the texts
+// for the screen and the log, and the answers given so far.
 struct LineScratch {
   NameScan scan;
   std::vector<ParsedItem> candidates;
@@ -66,6 +67,11 @@ struct LineScratch {
   std::string straightened;  // the line with straight apostrophes
   std::string screenText;    // what the screen shows of the answer
   std::string logText;       // what the log receives of it
+  // Whether answers hold their log text: the log was open when the
+  // dialogue began. Fixed for the run, so that an answer stays the same
+  // after the log lost a write.
+  bool logAnswers = false;
+  AnswerCache cache;  // stores nothing until reserved
 };
 
 // Answers one typed line, lowering it in place; a line that does not parse
@@ -73,7 +79,8 @@ struct LineScratch {
 // ones, and that parse is the answer. Appends to
 // scratch->screenText the parser's message (and, with line 8 on, a hint or
 // the closest name), or the answer's sections as the switches say, and
-// writes all three to the log.
+// writes all three to the log. A line answered before is answered from
+// scratch->cache, and a new answer is stored there before the log's write.
 void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch);
 
 // Prompts and answers until "exit" or the end of input, then closes the log

@@ -222,6 +222,30 @@ TEST(SuggestTest, CutsLimitsAndTies) {
   EXPECT_EQ("", suggestionFor(t, "red mauk", false));
 }
 
+// Names of other lengths than the part's, and names that only the full
+// distance puts out of reach: the search by length keeps the table's order
+// for ties and the allowance's bound.
+TEST(SuggestTest, TiesAndBoundsWhateverTheLengths) {
+  const GameTables t =
+      namedTables({"abcdefghij", "abcdefgh", "abcdefghi x"}, {}, {}, {});
+  const struct {
+    const char* typed;
+    const char* expected;
+  } cases[] = {
+      // Both at 1: the first in the table, though longer.
+      {"abcdefghi", "abcdefghij"},
+      // Swaps: the letter counts agree, the distance decides: 2 counts,
+      // 3 (the allowance of 2, plus 1) does not.
+      {"badcefgh", "abcdefgh"},
+      {"badcfegh", ""},
+      {"abcdefgh x", "abcdefghi x"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.expected, suggestionFor(t, c.typed)) << c.typed;
+    EXPECT_EQ(c.expected, plainSuggestion(t, false, c.typed)) << c.typed;
+  }
+}
+
 TEST(SuggestTest, LinesOfMoreThan80BytesGetNone) {
   const GameTables t = loadTables(sampleWorld());
   const std::string typed = "Brinewoven Reed Flial of the Hawk";
