@@ -51,7 +51,7 @@ ItemNeed magicNeed(const CheckerIndex& index, const ResolvedItem& item) {
     // the roll gives no affix; a boss always rolls, and never drops gold,
     // potions or scrolls.
     const auto slot = static_cast<std::size_t>(itemClass);
-    const SourceIndex& rolls = index.sources;
+    const AffixRolls& rolls = index.sources.rolls;
     n.need.byBosses = itemClass != ItemClass::kOther;
     n.need.bossPlainLevels = &rolls.plainLevels[slot];
     if (staff || itemClass == ItemClass::kJewelry) {
@@ -80,7 +80,7 @@ ItemNeed magicNeed(const CheckerIndex& index, const ResolvedItem& item) {
   n.need.lowItemLevel = highest;
   // low <= lowest holds for every i up to 2 x lowest + 1; off a staff, low
   // stops at 25, so an affix of qlvl 25 or more sets no upper limit.
-  if (staff || lowest < kAffixWindowFloorCap) {
+  if (staff || lowest < index.sources.rolls.constants.windowFloorCap) {
     n.need.highItemLevel = 2 * lowest + 1;
   }
   n.need.byBosses = !prefixCursed && !suffixCursed;

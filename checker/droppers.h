@@ -11,25 +11,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "checker/affix_roll.h"
 #include "checker/tables.h"
 #include "gamedata/version_profile.h"
 
-// A boss makes its affixes and unique items at its type's mlvl plus this.
-constexpr int kBossItemLevelBonus = 4;
 // A boss without a level byte picks its base by its type's mlvl plus this;
 // one with a level byte by twice that byte.
 constexpr int kBossBaseLevelBonus = 5;
 constexpr int kBossBaseLevelFactor = 2;
-
-// The item levels a dropper can have: an mlvl byte, plus a boss's bonus.
-constexpr int kItemLevels = 256 + kBossItemLevelBonus;
-// Off a staff, the window of affix qlvls that an item level i allows runs
-// from min(i / 2, kAffixWindowFloorCap) to i; on a staff from i / 2.
-constexpr int kAffixWindowFloorCap = 25;
-
-// Per item level: whether a dropper of that item level can leave a base of
-// one class plain.
-using PlainLevels = std::array<bool, kItemLevels>;
 
 // A monster type or boss that drops items where the game places it.
 struct Dropper {

@@ -11,73 +11,7 @@ namespace {
 constexpr int64_t kSaturation = int64_t{1} << 62;
 constexpr LevelSet kOneLevel = 1;
 
-int slotOf(ItemClass itemClass) { return static_cast<int>(itemClass); }
-
-bool fits(const AffixEntry& affix, ItemClass itemClass, int lo, int hi,
-          bool onlyGood) {
-  return affixOccursOn(affix, itemClass) && lo <= affix.qlvl &&
-         affix.qlvl <= hi && !(onlyGood && affix.cursed);
-}
-
-// The parts of an item that the sources read besides its base row.
-struct Parts {
-  const AffixEntry* prefix = nullptr;
-  const AffixEntry* suffix = nullptr;
-  const SpellEntry* spell = nullptr;
-  bool plain() const { return !prefix && !suffix && !spell; }
-};
-
-// The window roll with onlyGood as given.
-bool rollAs(const SourceIndex& index, ItemClass itemClass, int lo, int hi,
-            bool onlyGood, const Parts& parts) {
-  if (!parts.prefix && !parts.suffix) {
-    const std::size_t good = onlyGood ? 1 : 0;
-    const auto slot = static_cast<std::size_t>(slotOf(itemClass));
-    return !anyQlvlBetween(index.prefixesBelow[good][slot], lo, hi) ||
-           !anyQlvlBetween(index.suffixesBelow[good][slot], lo, hi);
-  }
-  if (const AffixEntry* p = parts.prefix) {
-    if (!fits(*p, itemClass, lo, hi, onlyGood)) return false;
-    // A staff's window roll never gives the charges prefix.
-    if (itemClass == ItemClass::kStaff && p->power == index.roll.chargesPower) {
-      return false;
-    }
-  }
-  if (const AffixEntry* s = parts.suffix) {
-    if (!fits(*s, itemClass, lo, hi, onlyGood)) return false;
-    const int prefixGoodEvil = parts.prefix ? parts.prefix->comboGroup : 0;
-    if ((prefixGoodEvil | s->comboGroup) == index.roll.goodAndEvil) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// roll(): with onlyGood off, the game turns it on two times in three.
-bool roll(const SourceIndex& index, ItemClass itemClass, int lo, int hi,
-          bool onlyGood, const Parts& parts) {
-  return rollAs(index, itemClass, lo, hi, onlyGood, parts) ||
-         (!onlyGood && rollAs(index, itemClass, lo, hi, true, parts));
-}
-
-// A staff rolled where spells are allowed.
-bool staffRoll(const SourceIndex& index, int lvl, bool onlyGood,
-               const Parts& parts) {
-  if (!parts.spell) {
-    return !index.staffNeedsSpell &&
-           roll(index, ItemClass::kStaff, lvl >> 1, lvl, onlyGood, parts);
-  }
-  if (parts.suffix || !spellOccursOnStaves(*parts.spell) ||
-      parts.spell->staffQlvl > std::max(1, lvl >> 1)) {
-    return false;
-  }
-  // Beside a spell the prefix needs only the item level, charges allowed.
-  if (const AffixEntry* p = parts.prefix) {
-    return affixOccursOn(*p, ItemClass::kStaff) && p->qlvl <= lvl &&
-           !(onlyGood && p->cursed);
-  }
-  return !onlyGood || !anyQlvlBetween(index.goodStaffPrefixesBelow, 0, lvl);
-}
+using Parts = RollParts;
 
 // a x b, saturated at +-2^62. REQUIRES: |a|, |b| <= 2^62.
 int64_t saturatedProduct(int64_t a, int64_t b) {
@@ -121,14 +55,16 @@ bool soldAsMagic(ItemClass c) {
   return isArmament(c) || c == ItemClass::kJewelry;
 }
 
-bool chestHolds(const SourceIndex& index, ItemClass itemClass, int lvl,
+bool chestHolds(const AffixRolls& rolls, ItemClass itemClass, int lvl,
                 const Parts& parts) {
   if (itemClass == ItemClass::kStaff) {
-    return staffRoll(index, lvl, false, parts);
+    return staffRoll(rolls, lvl, false, parts);
   }
   if (parts.spell || itemClass == ItemClass::kOther) return parts.plain();
   if (isArmament(itemClass) && parts.plain()) return true;
-  return roll(index, itemClass, std::min(lvl >> 1, 25), lvl, false, parts);
+  return windowRoll(rolls, itemClass,
+                    windowFloor(rolls.constants, itemClass, lvl), lvl, false,
+                    parts);
 }
 
 // The lowest dungeon level whose chests and barrels hold an item where
@@ -170,7 +106,7 @@ RowSources sourcesOfRow(const SourceIndex& index, const BaseItemEntry& base,
   const bool staff = c == ItemClass::kStaff;
   RowSources row;
   row.chestLevel = lowestChestLevel(k, [&](int lvl) {
-    return base.qlvl <= lvl && chestHolds(index, c, lvl, parts);
+    return base.qlvl <= lvl && chestHolds(index.rolls, c, lvl, parts);
   });
   if (parts.plain() && (isArmament(c) || (staff && k.griswoldSellsStaves)) &&
       base.cost <= k.shopValueCap) {
@@ -185,7 +121,7 @@ RowSources sourcesOfRow(const SourceIndex& index, const BaseItemEntry& base,
     const int lastPremium = std::min(k.lastPremiumLevel, kLastSetLevel);
     for (int p = std::max(k.firstPremiumLevel, 0); p <= lastPremium; ++p) {
       if ((p >> 2) <= base.qlvl && base.qlvl <= p &&
-          roll(index, c, p >> 1, p, true, parts)) {
+          windowRoll(index.rolls, c, p >> 1, p, true, parts)) {
         row.premium |=
             index.premiumCharacterLevels[static_cast<std::size_t>(p)];
       }
@@ -194,7 +130,8 @@ RowSources sourcesOfRow(const SourceIndex& index, const BaseItemEntry& base,
   }
   if (staff && value <= k.shopValueCap) {
     for (int level = k.firstShopLevel; level <= k.lastShopLevel; ++level) {
-      if (base.qlvl <= level && staffRoll(index, 2 * level, true, parts)) {
+      if (base.qlvl <= level &&
+          staffRoll(index.rolls, 2 * level, true, parts)) {
         row.adriaLevel = level;
         break;
       }
@@ -208,9 +145,11 @@ RowSources sourcesOfRow(const SourceIndex& index, const BaseItemEntry& base,
     for (int level = std::max(k.firstCharacterLevel, 0); level <= lastCharacter;
          ++level) {
       if (base.qlvl > level) continue;
-      if (wirtStaff
-              ? staffRoll(index, 2 * level, true, parts)
-              : roll(index, c, std::min(level, 25), 2 * level, true, parts)) {
+      const int lvl = 2 * level;
+      if (wirtStaff ? staffRoll(index.rolls, lvl, true, parts)
+                    : windowRoll(index.rolls, c,
+                                 windowFloor(index.rolls.constants, c, lvl),
+                                 lvl, true, parts)) {
         row.wirt |= kOneLevel << level;
       }
     }
@@ -265,11 +204,6 @@ ItemSources uniqueSources(const GameTables& tables, const SourceIndex& index,
 }
 
 }  // namespace
-
-bool plainRollHolds(const SourceIndex& index, ItemClass itemClass, int lo,
-                    int hi, bool onlyGood) {
-  return roll(index, itemClass, lo, hi, onlyGood, Parts{});
-}
 
 int64_t lowestValue(int32_t cost, const AffixEntry* prefix,
                     const AffixEntry* suffix, const SpellEntry* spell) {

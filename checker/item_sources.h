@@ -93,13 +93,6 @@ int64_t lowestValue(int32_t cost, const AffixEntry* prefix,
 ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
                             const ResolvedItem& item);
 
-// roll(itemClass, lo, hi, onlyGood) for an item without affixes: whether the
-// window roll can leave an item of that class plain. For the staff class it
-// leaves out the prefixes that give charges, as a staff's window roll does.
-// A window with lo > hi holds no row.
-bool plainRollHolds(const SourceIndex& index, ItemClass itemClass, int lo,
-                    int hi, bool onlyGood);
-
 // Whether any source makes the item.
 bool hasAnySource(const ItemSources& sources);
 

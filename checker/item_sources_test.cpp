@@ -136,7 +136,7 @@ TEST(ItemSourcesTest, PlainRoll) {
       {kOther, 0, 255, false, true},  // nothing occurs on it
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(c.holds, plainRollHolds(index, c.c, c.lo, c.hi, c.onlyGood))
+    EXPECT_EQ(c.holds, plainRollHolds(index.rolls, c.c, c.lo, c.hi, c.onlyGood))
         << static_cast<int>(c.c) << " " << c.lo << "-" << c.hi << " "
         << c.onlyGood;
   }

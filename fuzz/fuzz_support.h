@@ -9,6 +9,7 @@
 
 #include "checker/checker_index.h"
 #include "checker/tables.h"
+#include "gamedata/release.h"
 #include "gamedata/version_profile.h"
 
 // A made-up layout with the tables packed from offset 0, so that a small

@@ -444,6 +444,8 @@ TEST(RecordsGoldenTest, ItemSourceConstantsOfV109AndHellfire) {
         << static_cast<int>(v);
     EXPECT_EQ(0x11, selectVersionProfile(v).affixRoll.goodAndEvil)
         << static_cast<int>(v);
+    EXPECT_EQ(25, selectVersionProfile(v).affixRoll.windowFloorCap)
+        << static_cast<int>(v);
   }
 }
 

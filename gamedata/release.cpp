@@ -9,8 +9,8 @@
 namespace {
 
 // The same in every release.
-constexpr AffixRollConstants kAffixRoll = {.chargesPower = 15,
-                                           .goodAndEvil = 0x11};
+constexpr AffixRollConstants kAffixRoll = {
+    .chargesPower = 15, .goodAndEvil = 0x11, .windowFloorCap = 25};
 
 constexpr ItemSourceConstants kHellfire101ItemSources = {
     .shopValueCap = 200000,

@@ -75,6 +75,9 @@ struct AffixRollConstants {
   int chargesPower = 0;  // the prefix power that gives a staff charges
   int goodAndEvil = 0;   // a prefix's and a suffix's good/evil bytes or-ed
                          // to this exclude each other
+  // Off a staff, the window of affix qlvls that item level i allows runs
+  // from min(i / 2, windowFloorCap) to i; on a staff from i / 2.
+  int windowFloorCap = 0;
 };
 
 // File offsets and row counts of one release's tables; all zero for an
