@@ -13,7 +13,7 @@
 
 namespace {
 
-// The usage text, around the releases that line 10 covers.
+// The usage text, before and after the switch lines' parts.
 constexpr const char* kUsageHead =
     "Usage: zolt [-f | -f:FILE]\n"
     "Checks whether Diablo (v1.07, v1.09) or Hellfire 1.01 can generate an\n"
@@ -24,16 +24,8 @@ constexpr const char* kUsageHead =
     "  --help    show this text; --version: show the version\n"
     "\n"
     "zolt.cfg in the current folder, lines ending in CR LF or LF:\n"
-    "  2 the game version (1.01, 1.07 or 1.09)   4 the game executable\n"
-    "  5 ends in 0: no item information          6 ends in 0: no location\n"
-    "  7 ends in 1: match names as the game shows them (short base names)\n"
-    "  8 ends in 1: after a name that matches nothing, suggest the closest\n"
-    "  9 ends in 1: name the bosses and monster types that drop the item\n"
-    " 10 ends in 1: name the chests, shops and quests that make the item\n"
-    "    (under ";
+    "  2 the game version (1.01, 1.07 or 1.09)   4 the game executable\n";
 constexpr const char* kUsageTail =
-    " only)\n"
-    " 11 ends in 1: show what the game shows on the item, with its ranges\n"
     "\n"
     "Exit status 0 after exit or the end of the input; 1 when zolt.cfg is\n"
     "missing or names an unknown version, when the game executable cannot be\n"
@@ -44,7 +36,18 @@ constexpr const char* kUsageTail =
     "error).\n";
 
 std::string usageText() {
-  return kUsageHead + itemSourceReleasesText() + kUsageTail;
+  std::string text = kUsageHead;
+  for (const SwitchLine& s : switchLines()) {
+    const std::size_t releases = s.usage.find("%r");
+    if (releases == std::string_view::npos) {
+      text += s.usage;
+      continue;
+    }
+    text += s.usage.substr(0, releases);
+    text += itemSourceReleasesText();
+    text += s.usage.substr(releases + 2);
+  }
+  return text + kUsageTail;
 }
 
 }  // namespace

@@ -40,6 +40,24 @@ char switchCharacter(std::string_view line) {
   return content.empty() ? '\0' : content.back();
 }
 
+constexpr SwitchLine kSwitchLines[] = {
+    {5, &Config::showItemInfo, SwitchRule::kOffOnlyForZero,
+     "  5 ends in 0: no item information          "},
+    {6, &Config::showLocation, SwitchRule::kOffOnlyForZero,
+     "6 ends in 0: no location\n"},
+    {7, &Config::matchShownNames, SwitchRule::kOnOnlyForOne,
+     "  7 ends in 1: match names as the game shows them (short base names)\n"},
+    {8, &Config::suggestNames, SwitchRule::kOnOnlyForOne,
+     "  8 ends in 1: after a name that matches nothing, suggest the closest\n"},
+    {9, &Config::nameDroppers, SwitchRule::kOnOnlyForOne,
+     "  9 ends in 1: name the bosses and monster types that drop the item\n"},
+    {10, &Config::nameSources, SwitchRule::kOnOnlyForOne,
+     " 10 ends in 1: name the chests, shops and quests that make the item\n"
+     "    (under %r only)\n"},
+    {11, &Config::showGameBox, SwitchRule::kOnOnlyForOne,
+     " 11 ends in 1: show what the game shows on the item, with its ranges\n"},
+};
+
 ConfigTextForm textFormOf(std::string_view text) {
   if (text.substr(0, 2) == "\xFF\xFE" || text.substr(0, 2) == "\xFE\xFF") {
     return ConfigTextForm::kUtf16;
@@ -67,17 +85,14 @@ void parseConfigText(std::string_view text, int lineCount, Config* out) {
   takeLine(text, pos);  // caption
   config.gameExePath.assign(withoutLineEnd(takeLine(text, pos)));
   if (lineCount < kCheckerConfigLines) return;
-  // The screen switches are off only for the digit 0.
-  config.showItemInfo = switchCharacter(takeLine(text, pos)) != '0';
-  config.showLocation = switchCharacter(takeLine(text, pos)) != '0';
-  // The shown-names, suggestion, dropper, source and item box switches are
-  // on only for the digit 1.
-  config.matchShownNames = switchCharacter(takeLine(text, pos)) == '1';
-  config.suggestNames = switchCharacter(takeLine(text, pos)) == '1';
-  config.nameDroppers = switchCharacter(takeLine(text, pos)) == '1';
-  config.nameSources = switchCharacter(takeLine(text, pos)) == '1';
-  config.showGameBox = switchCharacter(takeLine(text, pos)) == '1';
+  for (const SwitchLine& s : switchLines()) {
+    const char c = switchCharacter(takeLine(text, pos));
+    config.*s.member =
+        s.rule == SwitchRule::kOffOnlyForZero ? c != '0' : c == '1';
+  }
 }
+
+std::span<const SwitchLine> switchLines() { return kSwitchLines; }
 
 bool readConfig(const std::string& fileName, int lineCount, Config* config) {
   std::FILE* file = std::fopen(fileName.c_str(), "rb");

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,6 +44,23 @@ struct Config {
   // Checker only: end the item information with the game's item box.
   bool showGameBox = false;
 };
+
+// How a switch line reads: off only for a last "0" (the screen switches of
+// lines 5 and 6), or on only for a last "1" (lines 7 on).
+enum class SwitchRule { kOffOnlyForZero, kOnOnlyForOne };
+
+// One switch line of zolt.cfg: its number, the member of Config it sets,
+// its rule, and its part of zolt's usage text, where "%r" stands for the
+// releases that the switch covers when only some do.
+struct SwitchLine {
+  int line;
+  bool Config::*member;
+  SwitchRule rule;
+  std::string_view usage;
+};
+
+// The switch lines 5 to 11, in their order: a new switch is one row here.
+std::span<const SwitchLine> switchLines();
 
 // How many lines each program reads of its configuration file.
 constexpr int kCheckerConfigLines = 11;

@@ -7,21 +7,23 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "gamedata/config.h"
 #include "tests/e2e/scene.h"
 
 namespace {
 
 // A switch line: the member of ConfigLines that writes it, a name to type
 // and a text that the line, on, adds to the answer.
-struct SwitchLine {
+struct SwitchCase {
   int line;
   std::optional<std::string> ConfigLines::*member;
   const char* typed;
   const char* shows;
 };
 
-const SwitchLine kSwitchLines[] = {
+const SwitchCase kSwitchCases[] = {
     {7, &ConfigLines::shownNames, "Staff of Tidal Surge",
      "The game shows this name for 3 base items"},
     {8, &ConfigLines::suggestions, "Pale Orery", "Did you mean"},
@@ -38,6 +40,14 @@ constexpr std::optional<std::string> ConfigLines::*kInOrder[] = {
 }  // namespace
 
 TEST(SwitchLinesTest, OnOnlyForALastOneBeforeTheLineEnd) {
+  // Every switch line that is on only for a "1" has its case here.
+  std::vector<int> cased;
+  for (const SwitchCase& s : kSwitchCases) cased.push_back(s.line);
+  std::vector<int> listed;
+  for (const SwitchLine& line : switchLines()) {
+    if (line.rule == SwitchRule::kOnOnlyForOne) listed.push_back(line.line);
+  }
+  EXPECT_EQ(listed, cased);
   Scene scene;
   scene.copySampleFolder();
   const struct {
@@ -55,7 +65,7 @@ TEST(SwitchLinesTest, OnOnlyForALastOneBeforeTheLineEnd) {
       {"", "\r\n", false},
       {std::nullopt, "\r\n", false},
   };
-  for (const SwitchLine& s : kSwitchLines) {
+  for (const SwitchCase& s : kSwitchCases) {
     for (const auto& form : forms) {
       // Every other line off; this one last, as the form says.
       ConfigLines lines{.path = "sample_game.exe",
