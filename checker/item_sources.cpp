@@ -120,7 +120,7 @@ RowSources sourcesOfRow(const SourceIndex& index, const BaseItemEntry& base,
       offeredUnder(value, k.shopValueCap, k.premiumTries)) {
     const int lastPremium = std::min(k.lastPremiumLevel, kLastSetLevel);
     for (int p = std::max(k.firstPremiumLevel, 0); p <= lastPremium; ++p) {
-      if ((p >> 2) <= base.qlvl && base.qlvl <= p &&
+      if ((p >> k.premiumBaseShift) <= base.qlvl && base.qlvl <= p &&
           windowRoll(index.rolls, c, p >> 1, p, true, parts)) {
         row.premium |=
             index.premiumCharacterLevels[static_cast<std::size_t>(p)];

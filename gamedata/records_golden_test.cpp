@@ -433,6 +433,7 @@ TEST(RecordsGoldenTest, ItemSourceConstantsOfV109AndHellfire) {
     EXPECT_EQ(e.deepPlaces, c.deepShopPlaces);
     EXPECT_EQ(e.staffClass, c.staffClass);
     EXPECT_EQ(2, c.firstQuestUnique);
+    EXPECT_EQ(2, c.premiumBaseShift);
     EXPECT_EQ("The Magic Rock", c.questNames[0]);
     EXPECT_EQ("Anvil of Fury", c.questNames[6]);
     EXPECT_EQ(e.lastQuest, c.questNames[7]);

@@ -47,6 +47,9 @@ struct ItemSourceConstants {
   std::string_view deepShopPlaces{};
   int firstPremiumLevel = 0;
   int lastPremiumLevel = 0;
+  // A premium item of premium level P is made on a base of qlvl P >> this
+  // to P.
+  int premiumBaseShift = 0;
   // A premium slot's level is the character level plus one of these,
   // clamped to the premium levels. On a level-up the slots of the
   // premiumKeptLevelUps levels before stay on offer at their levels.
