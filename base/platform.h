@@ -1,5 +1,6 @@
 // platform.h: the few calls that differ between Windows and the rest, each
-// with both forms in platform.cpp.
+// with its POSIX form in platform_posix.cpp and its Windows form in
+// platform_windows.cpp.
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "gamedata/config_hints.h"
+
 namespace {
 
 void appendNumber(int64_t value, bool withSign, std::string* out) {
@@ -52,7 +54,7 @@ void appendText(const BoxText& text, std::string* out) {
       continue;
     }
     if (rest.starts_with('s')) {
-      out->append(text.name);
+      appendPrintableText(text.name, out);
       ++i;
       continue;
     }

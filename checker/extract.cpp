@@ -2,6 +2,8 @@
 // dot per entry while the file is read.
 #include "checker/extract.h"
 
+#include <utility>
+
 #include "gamedata/exe_reader.h"
 #include "gamedata/records.h"
 #include "gamedata/table_layout.h"
@@ -107,6 +109,7 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  entry.minDexterity = record.minDexterity;
                  entry.miscId = record.miscId;
                  entry.spell = record.spell;
+                 entry.shownName = std::move(record.name);
                  return entry;
                });
   extractTable(

@@ -304,7 +304,7 @@ void appendUniqueItemBox(const GameTables& tables, bool hellfire, int uniqueRow,
     headed = true;
     if (names > 1) {
       *out += "On a ";
-      appendPrintableText(base.name, out);
+      appendPrintableText(base.shownName, out);
       *out += ":\n";
     }
     buildBox(tables, hellfire, base, nullptr, nullptr, nullptr, &unique, &box);

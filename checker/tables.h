@@ -65,6 +65,7 @@ struct BaseItemEntry {
   int minDexterity = 0;
   int32_t miscId = 0;  // kMiscStaff for a staff
   int32_t spell = 0;
+  std::string shownName{};  // the name as read, not lowered
 };
 
 struct UniqueItemEntry {

@@ -170,9 +170,9 @@ TEST_F(ItemBoxTest, AffixesWithTheRangesOfTheirNumbers) {
       // row of each name.
       {"Twinmace",
        info("Base item type twinmace qlvl: 1\nThe game shows on it:\n"
-            "On a spiked mace:\ndamage: 4-8  Dur: 30/30\nunique item\n"
+            "On a Spiked Mace:\ndamage: 4-8  Dur: 30/30\nunique item\n"
             "adds 1 to 3 points to damage\n"
-            "On a plain mace:\ndamage: 1-6  Dur: 20/20\nunique item\n"
+            "On a Plain Mace:\ndamage: 1-6  Dur: 20/20\nunique item\n"
             "adds 1 to 3 points to damage\n")},
       // No box for an item that is no equipment, nor for one not valid.
       {"Elixir", info("Base item type elixir qlvl: 1\n")},

@@ -9,8 +9,9 @@
 
 namespace {
 
-constexpr int W = 0x10;  // the weapon bit of an occurrence byte
-constexpr int A = 0x10;  // the armor bit
+constexpr int W = 0x10;            // the weapon bit of an occurrence byte
+constexpr int A = 0x10;            // the armor bit
+constexpr int kSpellPower = 0x42;  // a unique's power that casts a spell
 
 // Two clubs that the game shows as "Club", a prefix for armor only, one
 // monster type and one boss of it, each name with bytes that a terminal
@@ -27,7 +28,14 @@ GameFileRows hostileNamesWorld() {
   w.suffixes = {{"the\rFox", 5, 0, W, 0, 0, 1}};
   // name, itemType, qlvl, findable, short name, itemId
   w.items = {{"Club\x1B]0;owned\x07", 1, 1, 1, "Club", 1},
-             {"Club\x08\x7F\n", 1, 2, 1, "Club", 2}};
+             {"Club\x08\x7F\n", 1, 2, 1, "Club", 2},
+             {"Rod", 10, 1, 1, "", 3}};
+  // A unique staff whose power casts spell row 1, whose name the item box
+  // prints.
+  UniqueItemRecord spellwood{"Spellwood", 1, 3, 1};
+  spellwood.powers[0] = {kSpellPower, 1, 1};
+  w.uniqueItems = {spellwood};
+  w.spells = {{"", 0}, {"Fire\x1B[2J\rbolt", 1, 10, 20}};
   // name, minLevel, mlvl, available
   w.monsters = {{"Imp\x1B[2J\r", 0, 5, 1}};
   // name, baseType
@@ -60,10 +68,13 @@ TEST(TableBytesTest, NamesShowEachUnprintableByteInHex) {
                .location = "L 1",
                .shownNames = "Shown names = 1",
                .suggestions = "Suggestions = 1",
-               .droppers = "Droppers = 1"},
+               .droppers = "Droppers = 1",
+               .sources = "Sources = 0",
+               .gameBox = "Game box = 1"},
               kBothCfgs);
   const ProgramResult r = scene.zolt(
-      "Keen\x1B[2J Club of the\rFox\nSh\xFFrp Club\nShyrp Club\nexit\n",
+      "Keen\x1B[2J Club of the\rFox\nSh\xFFrp Club\nShyrp Club\nSpellwood\n"
+      "exit\n",
       {"-f"});
   EXPECT_EQ(0, r.status) << r.output;
   EXPECT_TRUE(onlyPrintable(r.output, false)) << r.output;
@@ -89,6 +100,8 @@ TEST(TableBytesTest, NamesShowEachUnprintableByteInHex) {
       // A reason.
       "The prefix sh\\xFFrp cannot occur with the base type "
       "club\\x1B]0;owned\\x07.\n",
+      // The item box's spell charges.
+      " Fire\\x1B[2J\\x0Dbolt charges\n",
   };
   for (const std::string& text : shown) {
     EXPECT_NE(std::string::npos, r.output.find(text)) << text << "\n"
