@@ -85,13 +85,45 @@ HANDLE inheritedFile(const std::string& path, bool write) {
                      FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
-// Runs `command` in `workDir` with the three files as its standard
+// Starts `command` in `workDir` with the three files as its standard
 // handles, detached from any console, so that no console host is started
-// for it; ends it after 60 s. The test's own standard handles (ctest's
+// for it. Returns false, with `why` set, when a file cannot be opened or
+// the program cannot be started.
+bool startWithHandles(std::wstring& line, const std::wstring& dir,
+                      const std::string (&paths)[3], HANDLE (&files)[3],
+                      PROCESS_INFORMATION& process, std::string& why) {
+  for (int i = 0; i < 3; ++i) {
+    files[i] = inheritedFile(paths[i], i > 0);
+    if (files[i] == INVALID_HANDLE_VALUE) {
+      why = "cannot open " + paths[i] + ": error " +
+            std::to_string(GetLastError());
+      return false;
+    }
+  }
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = files[0];
+  startup.hStdOutput = files[1];
+  startup.hStdError = files[2];
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
+                      DETACHED_PROCESS, nullptr, dir.c_str(), &startup,
+                      &process)) {
+    why = "CreateProcessW failed: error " + std::to_string(GetLastError());
+    return false;
+  }
+  return true;
+}
+
+// Runs `command` in `workDir` with the three files as its standard
+// handles; ends it after 60 s. The test's own standard handles (ctest's
 // pipes) are kept from every program it starts: one that lingered with
 // them, or anything it started, would keep ctest waiting for their end.
-// Returns the exit status, -1 when the program cannot be started.
-int runWithHandles(std::string command, const std::filesystem::path& workDir,
+// Wine now and then fails a start for a moment: it is tried again, for
+// some seconds. Returns the exit status, -1 when the program cannot be
+// started (a failure of the test).
+int runWithHandles(const std::string& command,
+                   const std::filesystem::path& workDir,
                    const std::string& inPath, const std::string& outPath,
                    const std::string& errPath) {
   for (DWORD stream : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
@@ -100,24 +132,19 @@ int runWithHandles(std::string command, const std::filesystem::path& workDir,
       SetHandleInformation(own, HANDLE_FLAG_INHERIT, 0);
     }
   }
-  HANDLE in = inheritedFile(inPath, false);
-  HANDLE out = inheritedFile(outPath, true);
-  HANDLE err = inheritedFile(errPath, true);
-  int status = -1;
-  if (in != INVALID_HANDLE_VALUE && out != INVALID_HANDLE_VALUE &&
-      err != INVALID_HANDLE_VALUE) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = in;
-    startup.hStdOutput = out;
-    startup.hStdError = err;
-    PROCESS_INFORMATION process{};
+  const std::string paths[3] = {inPath, outPath, errPath};
+  const std::wstring dir = wide(nativePath(workDir.string()));
+  std::string why;
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    if (attempt > 0) Sleep(250);
     std::wstring line = wide(command);
-    const std::wstring dir = wide(nativePath(workDir.string()));
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE,
-                       DETACHED_PROCESS, nullptr, dir.c_str(), &startup,
-                       &process)) {
+    HANDLE files[3] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE,
+                       INVALID_HANDLE_VALUE};
+    PROCESS_INFORMATION process{};
+    const bool started =
+        startWithHandles(line, dir, paths, files, process, why);
+    int status = -1;
+    if (started) {
       if (WaitForSingleObject(process.hProcess, 60000) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 124);
         WaitForSingleObject(process.hProcess, INFINITE);
@@ -129,11 +156,13 @@ int runWithHandles(std::string command, const std::filesystem::path& workDir,
       CloseHandle(process.hThread);
       CloseHandle(process.hProcess);
     }
+    for (HANDLE file : files) {
+      if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+    }
+    if (started) return status;
   }
-  for (HANDLE handle : {in, out, err}) {
-    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
-  }
-  return status;
+  ADD_FAILURE() << command << ": " << why;
+  return -1;
 }
 #endif
 
