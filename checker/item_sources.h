@@ -29,6 +29,7 @@
 
 #include "checker/item_source_index.h"
 #include "checker/resolved_item.h"
+#include "checker/rules.h"
 #include "checker/tables.h"
 #include "gamedata/version_profile.h"
 
@@ -95,11 +96,6 @@ ItemSources findItemSources(const GameTables& tables, const SourceIndex& index,
 
 // Whether any source makes the item.
 bool hasAnySource(const ItemSources& sources);
-
-// The line of an item that neither monsters nor any source make.
-constexpr std::string_view kNeverMadeText =
-    "No monster, chest, shop or quest makes it: the game never makes this "
-    "item.\n";
 
 // Whether the game never makes an item with `sources` that no monster drops
 // (`cannotBeDropped`): no source makes it either, and it is not one that

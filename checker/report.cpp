@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "checker/item_sources.h"
 #include "checker/text_append.h"
 #include "gamedata/config_hints.h"
 
@@ -61,33 +60,19 @@ void appendDisplayName(const ResolvedItem& item, std::string* out) {
 // Appends the sentence that gives the reason why the item is not valid.
 void appendReason(const ResolvedItem& item, const Verdict& v,
                   std::string* out) {
-  const TableName prefix{prefixName(item)};
-  const TableName suffix{suffixName(item)};
-  const TableName base{baseNameOf(item)};
-  switch (v.reason) {
-    case Reason::kNone: break;
-    case Reason::kCombination:
-      append(out, "The combination of ", prefix, " and ", suffix,
-             " cannot occur on the same item.\n");
-      break;
-    case Reason::kSpread:
-      append(out, "The qlvl of the prefix ", prefix,
-             " and the qlvl of the suffix ", suffix, " are too far apart\n");
-      break;
-    case Reason::kPrefixMisfit:
-      append(out, "The prefix ", prefix, " cannot occur with the base type ",
-             base, ".\n");
-      break;
-    case Reason::kSuffixMisfit:
-      append(out, "The suffix ", suffix, " cannot occur with the base type ",
-             base, ".\n");
-      break;
-    case Reason::kBothMisfit:
-      append(out, "Neither the prefix ", prefix, " or the suffix ", suffix,
-             " can occur with the base type ", base, ".\n");
-      break;
-    case Reason::kNeverMade: out->append(kNeverMadeText); break;
+  const std::string_view text = reasonTextOf(v.reason);
+  std::size_t from = 0;
+  for (std::size_t at = text.find('%'); at != std::string_view::npos;
+       at = text.find('%', from)) {
+    out->append(text.substr(from, at - from));
+    const char part = at + 1 < text.size() ? text[at + 1] : '\0';
+    const std::string_view name = part == 'p'   ? prefixName(item)
+                                  : part == 's' ? suffixName(item)
+                                                : baseNameOf(item);
+    append(out, TableName{name});
+    from = at + 2;
   }
+  out->append(text.substr(from));
 }
 
 void appendResults(const ResolvedItem& item, const Verdict& v,

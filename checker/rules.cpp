@@ -61,18 +61,34 @@ bool breaksSuffixFit(const ResolvedItem& item) { return !suffixFits(item); }
 struct Rule {
   Reason reason;
   bool (*breaks)(const ResolvedItem&);
+  std::string_view text;  // as reasonTextOf gives it
 };
 
 // In precedence order: an item gets the reason of the first rule it breaks.
 constexpr Rule kRules[] = {
-    {Reason::kCombination, breaksCombination},
-    {Reason::kSpread, breaksSpread},
-    {Reason::kBothMisfit, breaksBothFits},
-    {Reason::kPrefixMisfit, breaksPrefixFit},
-    {Reason::kSuffixMisfit, breaksSuffixFit},
+    {Reason::kCombination, breaksCombination,
+     "The combination of %p and %s cannot occur on the same item.\n"},
+    {Reason::kSpread, breaksSpread,
+     "The qlvl of the prefix %p and the qlvl of the suffix %s are too far "
+     "apart\n"},
+    {Reason::kBothMisfit, breaksBothFits,
+     "Neither the prefix %p or the suffix %s can occur with the base type "
+     "%b.\n"},
+    {Reason::kPrefixMisfit, breaksPrefixFit,
+     "The prefix %p cannot occur with the base type %b.\n"},
+    {Reason::kSuffixMisfit, breaksSuffixFit,
+     "The suffix %s cannot occur with the base type %b.\n"},
 };
 
 }  // namespace
+
+std::string_view reasonTextOf(Reason reason) {
+  if (reason == Reason::kNeverMade) return kNeverMadeText;
+  for (const Rule& rule : kRules) {
+    if (rule.reason == reason) return rule.text;
+  }
+  return {};
+}
 
 Verdict evaluateRules(const ResolvedItem& item) {
   Verdict v;

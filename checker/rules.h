@@ -1,6 +1,8 @@
 // rules.h: whether the game can generate a parsed item, and why not.
 #pragma once
 
+#include <string_view>
+
 #include "checker/resolved_item.h"
 
 // Why the game cannot generate an item; kNone for an item it can.
@@ -32,6 +34,15 @@ constexpr int kExcludingComboSum = 17;
 // twice the other's plus one.
 constexpr int kHighQlvl = 50;
 constexpr int kHighPartnerQlvl = 25;
+
+// The line that gives `reason`, with %p, %s and %b standing for the names
+// of the prefix, the suffix (or spell) and the base; empty for kNone.
+std::string_view reasonTextOf(Reason reason);
+
+// The reason of an item that neither monsters nor any source make.
+constexpr std::string_view kNeverMadeText =
+    "No monster, chest, shop or quest makes it: the game never makes this "
+    "item.\n";
 
 // Applies the rules to `item`, the first that it breaks giving the reason:
 // the combination of prefix and suffix, then their qlvl spread, then the
