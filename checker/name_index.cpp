@@ -245,6 +245,27 @@ void scanInput(const NameIndex& index, std::string_view input, NameScan* scan) {
   }
 }
 
+// The rows of each of `count` patterns, from the pattern of each row (-1:
+// none): counted, then placed in table order.
+PatternRows patternRowsOf(const std::vector<int32_t>& patternOfRow,
+                          std::size_t count) {
+  PatternRows rows;
+  rows.start.assign(count + 1, 0);
+  for (int32_t p : patternOfRow) {
+    if (p >= 0) ++rows.start[static_cast<std::size_t>(p) + 1];
+  }
+  for (std::size_t p = 0; p < count; ++p) rows.start[p + 1] += rows.start[p];
+  rows.rows.resize(static_cast<std::size_t>(rows.start[count]));
+  std::vector<int32_t> next(rows.start.begin(), rows.start.end() - 1);
+  for (std::size_t row = 0; row < patternOfRow.size(); ++row) {
+    const int32_t p = patternOfRow[row];
+    if (p < 0) continue;
+    rows.rows[static_cast<std::size_t>(next[static_cast<std::size_t>(p)]++)] =
+        static_cast<int32_t>(row);
+  }
+  return rows;
+}
+
 }  // namespace
 
 std::pair<std::size_t, std::size_t> NameList::rowsNamed(
@@ -262,6 +283,9 @@ std::pair<std::size_t, std::size_t> NameList::rowsNamed(
 NameIndex buildNameIndex(const GameTables& tables) {
   NameIndex index;
   PatternSet patterns;
+  index.baseFullOf.reserve(tables.baseItems.size());
+  index.baseShortOf.reserve(tables.baseItems.size());
+  index.uniqueOf.reserve(tables.uniqueItems.size());
   for (const BaseItemEntry& base : tables.baseItems) {
     index.baseFullOf.push_back(patterns.add(base.name));
     index.baseShortOf.push_back(patterns.add(base.shortName));
@@ -281,26 +305,9 @@ NameIndex buildNameIndex(const GameTables& tables) {
                                    : index.outputLink[state];
   }
   const std::size_t count = patterns.names.size();
-  index.fullRowsOf.assign(count, {});
-  index.shortRowsOf.assign(count, {});
-  index.uniqueRowsOf.assign(count, {});
-  for (std::size_t row = 0; row < index.baseFullOf.size(); ++row) {
-    const auto r = static_cast<int32_t>(row);
-    if (index.baseFullOf[row] >= 0) {
-      index.fullRowsOf[static_cast<std::size_t>(index.baseFullOf[row])]
-          .push_back(r);
-    }
-    if (index.baseShortOf[row] >= 0) {
-      index.shortRowsOf[static_cast<std::size_t>(index.baseShortOf[row])]
-          .push_back(r);
-    }
-  }
-  for (std::size_t row = 0; row < index.uniqueOf.size(); ++row) {
-    if (index.uniqueOf[row] >= 0) {
-      index.uniqueRowsOf[static_cast<std::size_t>(index.uniqueOf[row])]
-          .push_back(static_cast<int32_t>(row));
-    }
-  }
+  index.fullRowsOf = patternRowsOf(index.baseFullOf, count);
+  index.shortRowsOf = patternRowsOf(index.baseShortOf, count);
+  index.uniqueRowsOf = patternRowsOf(index.uniqueOf, count);
   index.prefixes = nameListOf(tables.prefixes);
   index.suffixes = nameListOf(tables.suffixes);
   index.spells = nameListOf(tables.spells);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +27,18 @@ struct NameList {
   // longest name is turned away before it is hashed, so a lookup costs at
   // most that name's length whatever the text's.
   std::pair<std::size_t, std::size_t> rowsNamed(std::string_view text) const;
+};
+
+// Per pattern, the rows of one table that bear it, in table order: the
+// rows of pattern p are rows[start[p], start[p + 1]), all in one array.
+struct PatternRows {
+  std::vector<int32_t> start;
+  std::vector<int32_t> rows;
+  std::span<const int32_t> operator[](std::size_t pattern) const {
+    const auto from = static_cast<std::size_t>(start[pattern]);
+    const auto to = static_cast<std::size_t>(start[pattern + 1]);
+    return {rows.data() + from, to - from};
+  }
 };
 
 struct NameIndex {
@@ -53,9 +66,9 @@ struct NameIndex {
                                      // pattern, or -1
   std::vector<int32_t> uniqueOf;     // per unique item: its pattern, or -1
   // Per pattern, the rows that bear it, in table order.
-  std::vector<std::vector<int32_t>> fullRowsOf;
-  std::vector<std::vector<int32_t>> shortRowsOf;
-  std::vector<std::vector<int32_t>> uniqueRowsOf;
+  PatternRows fullRowsOf;
+  PatternRows shortRowsOf;
+  PatternRows uniqueRowsOf;
   NameList prefixes;
   NameList suffixes;
   NameList spells;
