@@ -197,13 +197,19 @@ void readNames(const GameTables& tables, SuggestScratch& s) {
 // add up to the lengths.
 int letterCountBound(const LetterCounts& name, std::size_t nameSize,
                      const LetterCounts& part, std::size_t partSize) {
-  unsigned shared = 0;
-  // A byte-wide minimum, which compilers turn into vector code.
+  // As min(a, b) = (a + b - |a - b|) / 2 and the counts add up to the
+  // lengths, the bytes both hold are (nameSize + partSize - apart) / 2,
+  // where `apart` sums the counts' differences; the longer length less
+  // that is (|nameSize - partSize| + apart) / 2, an exact half as both
+  // terms have the parity of nameSize + partSize. The sum of absolute
+  // differences of bytes is a few vector instructions.
+  int apart = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    shared += std::min(name[i], part[i]);
+    apart += std::abs(static_cast<int>(name[i]) - static_cast<int>(part[i]));
   }
-  return static_cast<int>(std::max(nameSize, partSize)) -
-         static_cast<int>(shared);
+  const int gap =
+      std::abs(static_cast<int>(nameSize) - static_cast<int>(partSize));
+  return (gap + apart) / 2;
 }
 
 // The lookups of one typed line: its text and words, and each part's
