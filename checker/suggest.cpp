@@ -357,15 +357,34 @@ int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
     if (countBound < bound) passed.push_back({n->at, countBound});
   }
   // The best so far: its distance and its place in the table. A name
-  // before it in the table wins a tie.
+  // before it in the table wins a tie, whatever the order of the
+  // comparisons; those of the lowest bounds come first, so that the best
+  // is found early and the names whose bounds pass it are never compared.
+  std::sort(passed.begin(), passed.end(),
+            [](const SuggestScratch::Candidate& a,
+               const SuggestScratch::Candidate& b) {
+              return a.countBound != b.countBound ? a.countBound < b.countBound
+                                                  : a.at < b.at;
+            });
   int bestDistance = bound;
   std::uint32_t bestAt = UINT32_MAX;
+  bool bitsSet = false;  // s.partBits are the part's
   for (const SuggestScratch::Candidate& c : passed) {
+    if (c.countBound > bestDistance) break;  // and so are the rest
     const int limit =
         closest != nullptr && c.at < bestAt ? bestDistance : bestDistance - 1;
     if (c.countBound > limit) continue;
     const SuggestName& n = s.names[c.at];
-    const int distance = boundedAlignmentDistance(*n.name, part, limit, s.rows);
+    int distance = 0;
+    if (part.size() <= kMaxBitsPart) {
+      // One word per byte of the name, which the cells count.
+      if (!bitsSet) setPartBits(part, s.partBits);
+      bitsSet = true;
+      distance = bitsAlignmentDistance(*n.name, s.partBits, limit);
+      s.rows.cellsFilled += static_cast<std::int64_t>(n.name->size());
+    } else {
+      distance = boundedAlignmentDistance(*n.name, part, limit, s.rows);
+    }
     if (distance <= limit) {
       bestDistance = distance;
       bestAt = c.at;
