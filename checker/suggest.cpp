@@ -360,12 +360,15 @@ int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
   // before it in the table wins a tie, whatever the order of the
   // comparisons; those of the lowest bounds come first, so that the best
   // is found early and the names whose bounds pass it are never compared.
-  std::sort(passed.begin(), passed.end(),
-            [](const SuggestScratch::Candidate& a,
-               const SuggestScratch::Candidate& b) {
-              return a.countBound != b.countBound ? a.countBound < b.countBound
-                                                  : a.at < b.at;
-            });
+  if (passed.size() > 1) {
+    std::sort(passed.begin(), passed.end(),
+              [](const SuggestScratch::Candidate& a,
+                 const SuggestScratch::Candidate& b) {
+                return a.countBound != b.countBound
+                           ? a.countBound < b.countBound
+                           : a.at < b.at;
+              });
+  }
   int bestDistance = bound;
   std::uint32_t bestAt = UINT32_MAX;
   bool bitsSet = false;  // s.partBits are the part's
