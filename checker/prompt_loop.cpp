@@ -181,6 +181,9 @@ bool composeAnswer(const std::string& line, CheckerRun* run,
 
 }  // namespace
 
+// The shortest cached answer that is written straight from the cache.
+constexpr std::size_t kStraightAnswerSize = 1024;
+
 void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch,
                 std::FILE* out) {
   // Everything below writes into storage kept from line to line, so that a
@@ -191,7 +194,10 @@ void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch,
   const std::string_view key = *line;
   CachedAnswer answer;
   if (findCachedAnswer(scratch->cache, key, &answer)) {
-    if (screenText.empty()) {
+    // A long answer goes out straight from the cache, which saves a copy
+    // that costs more than the second write call; a short one is copied
+    // and goes out with the prompt.
+    if (screenText.empty() && answer.screen.size() >= kStraightAnswerSize) {
       printText(out, answer.screen);
     } else {
       screenText += answer.screen;

@@ -81,8 +81,9 @@ struct LineScratch {
 // the closest name), or the answer's sections as the switches say, and
 // writes all three to the log. A line answered before is answered from
 // scratch->cache, and a new answer is stored there before the log's write;
-// when scratch->screenText is empty, such an answer is written to `out`
-// straight from the cache (the same bytes, one copy fewer).
+// when scratch->screenText is empty, such an answer of 1 KB or more is
+// written to `out` straight from the cache (the same bytes, one copy
+// fewer).
 void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch,
                 std::FILE* out);
 
