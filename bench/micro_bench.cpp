@@ -75,7 +75,7 @@ void BM_BuildNameIndex(benchmark::State& state) {
   static NameIndex names;
   for (auto _ : state) {
     names = buildNameIndex(tables);
-    benchmark::DoNotOptimize(names.next.data());
+    benchmark::DoNotOptimize(names.fail.data());
   }
 }
 BENCHMARK(BM_BuildNameIndex)->Unit(benchmark::kMicrosecond);

@@ -95,12 +95,16 @@ void appendTypes(const GameTables& tables, const DropperIndex& index,
     const int ly = std::countr_zero(levels[y]);
     return lx != ly ? lx < ly : firstRow[x] < firstRow[y];
   };
-  std::sort(listed.begin(), listed.end(), levelThenRow);
+  // Only the entries shown need their order; the rest are counted. The
+  // groups' first rows differ, so the order is the full sort's.
+  const std::size_t shown =
+      std::min(listed.size(), static_cast<std::size_t>(kDropperListEntries));
+  std::partial_sort(listed.begin(),
+                    listed.begin() + static_cast<std::ptrdiff_t>(shown),
+                    listed.end(), levelThenRow);
   *out += "Monster types that drop it on ";
   *out += difficultyName(estimate.difficulty);
   *out += " difficulty: ";
-  const std::size_t shown =
-      std::min(listed.size(), static_cast<std::size_t>(kDropperListEntries));
   for (std::size_t i = 0; i < shown; ++i) {
     const auto group = static_cast<std::size_t>(listed[i]);
     if (i > 0) *out += ", ";

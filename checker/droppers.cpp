@@ -125,23 +125,35 @@ std::array<int, DropperIndex::kMlvls + 1> nextTypeMlvlOf(
 // Per entry of `types`, the first entry whose name as read is the same.
 std::vector<int> typeNameGroupsOf(const GameTables& tables,
                                   const std::vector<Dropper>& types) {
-  std::vector<std::pair<std::string_view, int>> byName;
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    const MonsterEntry& type =
-        tables.monsters[static_cast<std::size_t>(types[i].row)];
-    if (!type.shownName.empty()) {
-      byName.emplace_back(type.shownName, static_cast<int>(i));
-    }
-  }
-  std::sort(byName.begin(), byName.end());
   std::vector<int> group(types.size());
+  // Each name's first type, found through an open-addressing table of
+  // twice the types or more: the types come in table order.
+  std::size_t size = 16;
+  while (size < 2 * types.size()) size *= 2;
+  std::vector<int> slots(size, -1);
   for (std::size_t i = 0; i < types.size(); ++i) {
     group[i] = static_cast<int>(i);
-  }
-  for (std::size_t i = 1; i < byName.size(); ++i) {
-    if (byName[i].first == byName[i - 1].first) {
-      group[static_cast<std::size_t>(byName[i].second)] =
-          group[static_cast<std::size_t>(byName[i - 1].second)];
+    const std::string& name =
+        tables.monsters[static_cast<std::size_t>(types[i].row)].shownName;
+    if (name.empty()) continue;
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (char c : name) {
+      h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    for (std::size_t slot =
+             static_cast<std::size_t>(h ^ (h >> 32)) & (size - 1);
+         ; slot = (slot + 1) & (size - 1)) {
+      const int first = slots[slot];
+      if (first < 0) {
+        slots[slot] = static_cast<int>(i);
+        break;
+      }
+      const auto f = static_cast<std::size_t>(first);
+      if (tables.monsters[static_cast<std::size_t>(types[f].row)].shownName ==
+          name) {
+        group[i] = first;
+        break;
+      }
     }
   }
   return group;

@@ -32,9 +32,9 @@ void printDot(std::FILE* progress) {
   std::fflush(progress);
 }
 
-AffixEntry affixEntryOf(const AffixRecord& record) {
+AffixEntry affixEntryOf(AffixRecord record) {
   AffixEntry entry;
-  entry.name = lowered(record.name);
+  entry.name = lowered(std::move(record.name));
   entry.qlvl = record.qlvl;
   entry.occursMask = occursBits(record.occursBowJewelry, ItemClass::kBow,
                                 ItemClass::kJewelry) |
@@ -91,10 +91,10 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  ItemRecord record =
                      readItemRecord(reader, layout.checkerItems, row);
                  BaseItemEntry entry;
-                 entry.name = lowered(record.name);
+                 entry.name = lowered(std::move(record.name));
                  entry.qlvl = record.qlvl;
                  entry.itemClass = itemClassOf(record.itemType);
-                 entry.shortName = lowered(record.shortName);
+                 entry.shortName = lowered(std::move(record.shortName));
                  entry.findable = record.findable != 0;
                  entry.itemId = record.itemId;
                  entry.cost = record.cost;
@@ -116,8 +116,8 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
       progress, "\nextracting unique item data: ", layout.uniqueItems,
       &tables->uniqueItems, [&](int row) {
         UniqueItemRecord record = readUniqueItemRecord(reader, layout, row);
-        return UniqueItemEntry{lowered(record.name), record.qlvl, record.itemId,
-                               record.powerCount, record.powers};
+        return UniqueItemEntry{lowered(std::move(record.name)), record.qlvl,
+                               record.itemId, record.powerCount, record.powers};
       });
   extractTable(progress, "\nextracting monster data: ", layout.monsters,
                &tables->monsters, [&](int row) {
@@ -128,14 +128,14 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                                      firstLevelOf(record.maxLevel),
                                      record.available,
                                      record.treasure,
-                                     record.name};
+                                     std::move(record.name)};
                });
   extractTable(progress, "\nextracting unique monster data: ", layout.bosses,
                &tables->bosses, [&](int row) {
                  UniqueMonsterRecord record =
                      readUniqueMonsterRecord(reader, layout, row);
                  return BossEntry{lowered(record.name), record.baseType,
-                                  record.level, record.name};
+                                  record.level, std::move(record.name)};
                });
   extractTable(progress, "\nextracting spell data: ", layout.spells,
                &tables->spells, [&](int row) {

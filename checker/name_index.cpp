@@ -66,8 +66,9 @@ NameList nameListOf(const std::vector<Entry>& table) {
 // open-addressing hash table of the numbers.
 struct PatternSet {
   std::vector<int32_t> slots = std::vector<int32_t>(1024, -1);
-  std::vector<std::string> names;
-  int add(const std::string& name) {
+  std::vector<std::string_view> names;  // into the tables, which outlive
+                                        // the build
+  int add(std::string_view name) {
     if (name.empty()) return -1;
     if (2 * (names.size() + 1) > slots.size()) grow();
     const std::size_t mask = slots.size() - 1;
@@ -92,134 +93,144 @@ struct PatternSet {
   }
 };
 
-// The edges of the trie of the names: in a list per state.
-struct Edge {
-  int32_t nextEdge;  // the parent's next edge, or -1
-  int32_t symbol;
-  int32_t child;
-};
-
-// Fills `next` with one row of `width` transitions per state, breadth
-// first, each the copy of its failure state's row with its own edges over
-// it, and sets the output links on the way.
-template <typename State>
-void fillRows(NameIndex& index, const std::vector<Edge>& edges,
-              const std::vector<int32_t>& firstEdge, std::size_t w,
-              std::vector<Transition<State>>& next) {
-  const std::size_t states = firstEdge.size();
-  next.resize(states * w);
-  for (std::size_t s = 0; s < w; ++s) next[s].to = 0;  // missing: home
-  index.outputLink.assign(states, -1);
-  std::vector<int32_t> fail(states, 0);
-  std::vector<int32_t> queue;
-  queue.reserve(states);
-  // A state's failure state is shallower, so its row is complete before
-  // the state's own row is made from it.
-  queue.push_back(0);
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const auto state = static_cast<std::size_t>(queue[head]);
-    const auto f = static_cast<std::size_t>(fail[state]);
-    Transition<State>* row = next.data() + state * w;
-    const Transition<State>* failRow = next.data() + f * w;
-    if (state != 0) {
-      std::copy(failRow, failRow + w, row);
-      index.outputLink[state] = index.patternAt[f] >= 0
-                                    ? static_cast<int32_t>(f)
-                                    : index.outputLink[f];
-    }
-    for (int32_t e = firstEdge[state]; e >= 0;
-         e = edges[static_cast<std::size_t>(e)].nextEdge) {
-      const Edge& edge = edges[static_cast<std::size_t>(e)];
-      const auto symbol = static_cast<std::size_t>(edge.symbol);
-      fail[static_cast<std::size_t>(edge.child)] =
-          state == 0 ? 0 : static_cast<int32_t>(failRow[symbol].to);
-      row[symbol].to = static_cast<State>(edge.child);
-      queue.push_back(edge.child);
-    }
+// The child of `state` entered on `byte`, or -1.
+inline int32_t moveOf(const NameIndex& index, int32_t state,
+                      unsigned char byte) {
+  if (state == 0) {
+    const int32_t child = index.rootNext[byte];
+    return child > 0 ? child : -1;
   }
+  const auto s = static_cast<std::size_t>(state);
+  const int32_t to = index.childBegin[s + 1];
+  for (int32_t child = index.childBegin[s]; child < to; ++child) {
+    if (index.edgeByte[static_cast<std::size_t>(child)] == byte) return child;
+  }
+  return -1;
 }
 
-void buildAutomaton(NameIndex& index, const std::vector<std::string>& names) {
-  // The bytes that occur in names get symbols of their own.
-  std::vector<bool> used(256, false);
-  for (const std::string& name : names) {
-    for (char c : name) used[static_cast<unsigned char>(c)] = true;
-  }
-  int symbols = 0;
-  for (int byte = 0; byte < 256; ++byte) {
-    if (used[static_cast<std::size_t>(byte)]) {
-      index.symbolOf[static_cast<std::size_t>(byte)] =
-          static_cast<uint16_t>(symbols++);
-    }
-  }
-  for (int byte = 0; byte < 256; ++byte) {
-    if (!used[static_cast<std::size_t>(byte)]) {
-      index.symbolOf[static_cast<std::size_t>(byte)] =
-          static_cast<uint16_t>(symbols);
-    }
-  }
-  const int width = symbols + 1;
-  index.symbolCount = width;
-  // The trie first, its edges in lists per state; the dense rows after.
-  std::vector<Edge> edges;
-  std::vector<int32_t> firstEdge;
+// Builds the automaton over `names`: the trie first, its children in a
+// list per state (the root's in a table of every byte), then the states
+// renumbered breadth first, with their failure and output links.
+void buildAutomaton(NameIndex& index,
+                    const std::vector<std::string_view>& names) {
   std::size_t totalLength = 0;
-  for (const std::string& name : names) totalLength += name.size();
-  edges.reserve(totalLength);
-  firstEdge.reserve(totalLength + 1);
-  index.patternAt.reserve(totalLength + 1);
-  auto addState = [&]() {
-    firstEdge.push_back(-1);
-    index.patternAt.push_back(-1);
-    return static_cast<int32_t>(firstEdge.size() - 1);
+  for (std::string_view name : names) totalLength += name.size();
+  // The trie, in insertion numbering: per state its first child, its next
+  // sibling and the byte that enters it.
+  std::vector<int32_t> firstChild;
+  std::vector<int32_t> nextSibling;
+  std::vector<unsigned char> byteOf;
+  std::vector<int32_t> patternOf;
+  firstChild.reserve(totalLength + 1);
+  nextSibling.reserve(totalLength + 1);
+  byteOf.reserve(totalLength + 1);
+  patternOf.reserve(totalLength + 1);
+  std::vector<int32_t> rootChild(256, -1);
+  auto addState = [&](unsigned char byte) {
+    firstChild.push_back(-1);
+    nextSibling.push_back(-1);
+    byteOf.push_back(byte);
+    patternOf.push_back(-1);
+    return static_cast<int32_t>(firstChild.size() - 1);
   };
-  auto childOf = [&](int32_t state, int32_t symbol) {
-    for (int32_t e = firstEdge[static_cast<std::size_t>(state)]; e >= 0;
-         e = edges[static_cast<std::size_t>(e)].nextEdge) {
-      if (edges[static_cast<std::size_t>(e)].symbol == symbol) {
-        return edges[static_cast<std::size_t>(e)].child;
-      }
-    }
-    return -1;
-  };
-  addState();  // the root
+  addState(0);  // the root
   for (std::size_t p = 0; p < names.size(); ++p) {
     int32_t state = 0;
     for (char c : names[p]) {
-      const int32_t symbol = index.symbolOf[static_cast<unsigned char>(c)];
-      int32_t child = childOf(state, symbol);
-      if (child < 0) {
-        child = addState();
-        edges.push_back(
-            {firstEdge[static_cast<std::size_t>(state)], symbol, child});
-        firstEdge[static_cast<std::size_t>(state)] =
-            static_cast<int32_t>(edges.size() - 1);
+      const auto byte = static_cast<unsigned char>(c);
+      int32_t child = -1;
+      if (state == 0) {
+        child = rootChild[byte];
+        if (child < 0) {
+          child = addState(byte);
+          rootChild[byte] = child;
+          nextSibling[static_cast<std::size_t>(child)] = firstChild[0];
+          firstChild[0] = child;
+        }
+      } else {
+        const auto s = static_cast<std::size_t>(state);
+        for (child = firstChild[s];
+             child >= 0 && byteOf[static_cast<std::size_t>(child)] != byte;
+             child = nextSibling[static_cast<std::size_t>(child)]) {
+        }
+        if (child < 0) {
+          child = addState(byte);
+          nextSibling[static_cast<std::size_t>(child)] = firstChild[s];
+          firstChild[s] = child;
+        }
       }
       state = child;
     }
-    index.patternAt[static_cast<std::size_t>(state)] = static_cast<int32_t>(p);
+    patternOf[static_cast<std::size_t>(state)] = static_cast<int32_t>(p);
   }
-  const auto w = static_cast<std::size_t>(width);
-  if (firstEdge.size() <= 0xFFFF) {
-    fillRows(index, edges, firstEdge, w, index.next);
-  } else {
-    fillRows(index, edges, firstEdge, w, index.wideNext);
+  // Breadth first: the children of each state get consecutive numbers.
+  const std::size_t states = firstChild.size();
+  std::vector<int32_t> order;  // new number -> insertion number
+  order.reserve(states);
+  order.push_back(0);
+  index.childBegin.resize(states + 1);
+  index.edgeByte.resize(states);
+  index.patternAt.resize(states);
+  index.edgeByte[0] = 0;
+  for (std::size_t head = 0; head < states; ++head) {
+    const auto old = static_cast<std::size_t>(order[head]);
+    index.childBegin[head] = static_cast<int32_t>(order.size());
+    index.patternAt[head] = patternOf[old];
+    for (int32_t child = firstChild[old]; child >= 0;
+         child = nextSibling[static_cast<std::size_t>(child)]) {
+      index.edgeByte[order.size()] = byteOf[static_cast<std::size_t>(child)];
+      order.push_back(child);
+    }
+  }
+  index.childBegin[states] = static_cast<int32_t>(states);
+  // Failure links, shallower states first: a child's is found from its
+  // parent's, which is complete by then.
+  index.fail.assign(states, 0);
+  index.outputLink.assign(states, -1);
+  for (std::size_t state = 0; state < states; ++state) {
+    const auto from = static_cast<std::size_t>(index.childBegin[state]);
+    const auto to = static_cast<std::size_t>(index.childBegin[state + 1]);
+    for (std::size_t child = from; child < to; ++child) {
+      const unsigned char byte = index.edgeByte[child];
+      if (state == 0) {
+        index.rootNext[byte] = static_cast<int32_t>(child);
+        continue;
+      }
+      int32_t f = index.fail[state];
+      int32_t target = 0;
+      for (;;) {
+        target = moveOf(index, f, byte);
+        if (target >= 0 || f == 0) break;
+        f = index.fail[static_cast<std::size_t>(f)];
+      }
+      const auto t = static_cast<std::size_t>(std::max(target, 0));
+      index.fail[child] = static_cast<int32_t>(t);
+      index.outputLink[child] = index.patternAt[t] >= 0
+                                    ? static_cast<int32_t>(t)
+                                    : index.outputLink[t];
+    }
   }
 }
 
 // Runs the automaton over `input`, noting in `scan` where each name first
 // ends.
-template <typename State>
-void scanInput(const NameIndex& index,
-               const std::vector<Transition<State>>& next,
-               std::string_view input, NameScan* scan) {
-  const std::size_t width = static_cast<std::size_t>(index.symbolCount);
-  std::size_t state = 0;
+void scanInput(const NameIndex& index, std::string_view input, NameScan* scan) {
+  int32_t state = 0;
   for (std::size_t i = 0; i < input.size(); ++i) {
-    const unsigned char byte = static_cast<unsigned char>(input[i]);
-    state =
-        static_cast<std::size_t>(next[state * width + index.symbolOf[byte]].to);
-    int32_t ending = index.firstOutput[state];
+    const auto byte = static_cast<unsigned char>(input[i]);
+    for (;;) {
+      if (state == 0) {
+        state = index.rootNext[byte];
+        break;
+      }
+      const int32_t target = moveOf(index, state, byte);
+      if (target >= 0) {
+        state = target;
+        break;
+      }
+      state = index.fail[static_cast<std::size_t>(state)];
+    }
+    int32_t ending = index.firstOutput[static_cast<std::size_t>(state)];
     // A name seen before was seen with every shorter name that ends it, so
     // the chain stops at the first name already seen.
     for (; ending >= 0;
@@ -232,6 +243,27 @@ void scanInput(const NameIndex& index,
       scan->found.push_back(static_cast<int32_t>(p));
     }
   }
+}
+
+// The rows of each of `count` patterns, from the pattern of each row (-1:
+// none): counted, then placed in table order.
+PatternRows patternRowsOf(const std::vector<int32_t>& patternOfRow,
+                          std::size_t count) {
+  PatternRows rows;
+  rows.start.assign(count + 1, 0);
+  for (int32_t p : patternOfRow) {
+    if (p >= 0) ++rows.start[static_cast<std::size_t>(p) + 1];
+  }
+  for (std::size_t p = 0; p < count; ++p) rows.start[p + 1] += rows.start[p];
+  rows.rows.resize(static_cast<std::size_t>(rows.start[count]));
+  std::vector<int32_t> next(rows.start.begin(), rows.start.end() - 1);
+  for (std::size_t row = 0; row < patternOfRow.size(); ++row) {
+    const int32_t p = patternOfRow[row];
+    if (p < 0) continue;
+    rows.rows[static_cast<std::size_t>(next[static_cast<std::size_t>(p)]++)] =
+        static_cast<int32_t>(row);
+  }
+  return rows;
 }
 
 }  // namespace
@@ -251,6 +283,9 @@ std::pair<std::size_t, std::size_t> NameList::rowsNamed(
 NameIndex buildNameIndex(const GameTables& tables) {
   NameIndex index;
   PatternSet patterns;
+  index.baseFullOf.reserve(tables.baseItems.size());
+  index.baseShortOf.reserve(tables.baseItems.size());
+  index.uniqueOf.reserve(tables.uniqueItems.size());
   for (const BaseItemEntry& base : tables.baseItems) {
     index.baseFullOf.push_back(patterns.add(base.name));
     index.baseShortOf.push_back(patterns.add(base.shortName));
@@ -259,7 +294,7 @@ NameIndex buildNameIndex(const GameTables& tables) {
     index.uniqueOf.push_back(patterns.add(unique.name));
   }
   buildAutomaton(index, patterns.names);
-  for (const std::string& name : patterns.names) {
+  for (std::string_view name : patterns.names) {
     index.patternLength.push_back(static_cast<int32_t>(name.size()));
   }
   // Per state, the first state of its suffix chain that ends a name.
@@ -270,26 +305,9 @@ NameIndex buildNameIndex(const GameTables& tables) {
                                    : index.outputLink[state];
   }
   const std::size_t count = patterns.names.size();
-  index.fullRowsOf.assign(count, {});
-  index.shortRowsOf.assign(count, {});
-  index.uniqueRowsOf.assign(count, {});
-  for (std::size_t row = 0; row < index.baseFullOf.size(); ++row) {
-    const auto r = static_cast<int32_t>(row);
-    if (index.baseFullOf[row] >= 0) {
-      index.fullRowsOf[static_cast<std::size_t>(index.baseFullOf[row])]
-          .push_back(r);
-    }
-    if (index.baseShortOf[row] >= 0) {
-      index.shortRowsOf[static_cast<std::size_t>(index.baseShortOf[row])]
-          .push_back(r);
-    }
-  }
-  for (std::size_t row = 0; row < index.uniqueOf.size(); ++row) {
-    if (index.uniqueOf[row] >= 0) {
-      index.uniqueRowsOf[static_cast<std::size_t>(index.uniqueOf[row])]
-          .push_back(static_cast<int32_t>(row));
-    }
-  }
+  index.fullRowsOf = patternRowsOf(index.baseFullOf, count);
+  index.shortRowsOf = patternRowsOf(index.baseShortOf, count);
+  index.uniqueRowsOf = patternRowsOf(index.uniqueOf, count);
   index.prefixes = nameListOf(tables.prefixes);
   index.suffixes = nameListOf(tables.suffixes);
   index.spells = nameListOf(tables.spells);
@@ -309,11 +327,7 @@ void findNames(const NameIndex& index, std::string_view input, NameScan* scan) {
     scan->stamp = 1;
   }
   if (index.patternLength.empty()) return;
-  if (index.wideNext.empty()) {
-    scanInput(index, index.next, input, scan);
-  } else {
-    scanInput(index, index.wideNext, input, scan);
-  }
+  scanInput(index, input, scan);
 }
 
 bool repeatsEarlierName(const NameIndex& index, int row) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,24 +29,30 @@ struct NameList {
   std::pair<std::size_t, std::size_t> rowsNamed(std::string_view text) const;
 };
 
-// One transition of the automaton: the state it leads to. It is made
-// without a value, as the build writes every row whole before any is read,
-// so the table is not filled with zeros first.
-template <typename State>
-struct Transition {
-  State to;
-  Transition() {}  // NOLINT(modernize-use-equals-default): left unset
+// Per pattern, the rows of one table that bear it, in table order: the
+// rows of pattern p are rows[start[p], start[p + 1]), all in one array.
+struct PatternRows {
+  std::vector<int32_t> start;
+  std::vector<int32_t> rows;
+  std::span<const int32_t> operator[](std::size_t pattern) const {
+    const auto from = static_cast<std::size_t>(start[pattern]);
+    const auto to = static_cast<std::size_t>(start[pattern + 1]);
+    return {rows.data() + from, to - from};
+  }
 };
 
 struct NameIndex {
-  // The automaton: one row of `symbolCount` transitions per state, state 0
-  // the root; bytes that occur in no name share the last symbol. States of
-  // 16 bits while they fit, which the names of a game file always do (at
-  // most 49 bytes each), else of 32.
-  int symbolCount = 1;
-  std::vector<uint16_t> symbolOf = std::vector<uint16_t>(256, 0);
-  std::vector<Transition<uint16_t>> next;
-  std::vector<Transition<int32_t>> wideNext;
+  // The automaton: the trie of the names, its states numbered breadth
+  // first, so that the children of state s are the states
+  // childBegin[s] .. childBegin[s + 1] - 1, each entered on the byte
+  // edgeByte[child]; the root's moves are in a table of every byte. A byte
+  // with no move from a state follows the state's failure link (the state
+  // of its longest proper suffix in the trie), so a scan makes at most two
+  // moves per byte of its input, and the build touches each state once.
+  std::vector<int32_t> rootNext = std::vector<int32_t>(256, 0);
+  std::vector<int32_t> childBegin;
+  std::vector<unsigned char> edgeByte;
+  std::vector<int32_t> fail;
   std::vector<int32_t> patternAt;    // the name ending in a state, or -1
   std::vector<int32_t> outputLink;   // the next state on the suffix chain
                                      // that ends a name, or -1
@@ -59,9 +66,9 @@ struct NameIndex {
                                      // pattern, or -1
   std::vector<int32_t> uniqueOf;     // per unique item: its pattern, or -1
   // Per pattern, the rows that bear it, in table order.
-  std::vector<std::vector<int32_t>> fullRowsOf;
-  std::vector<std::vector<int32_t>> shortRowsOf;
-  std::vector<std::vector<int32_t>> uniqueRowsOf;
+  PatternRows fullRowsOf;
+  PatternRows shortRowsOf;
+  PatternRows uniqueRowsOf;
   NameList prefixes;
   NameList suffixes;
   NameList spells;

@@ -361,7 +361,7 @@ TEST(NameListTest, TextsLongerThanEveryNameMatchNothing) {
   EXPECT_EQ(Range(0, 0), index.suffixes.rowsNamed(""));
 }
 
-// Tables whose automaton needs more states than 16 bits hold (names longer
+// Tables whose automaton has more states than 16 bits hold (names longer
 // than a game file's) parse as the scan of the tables does too.
 TEST(ParserIndexTest, AgreesOnTablesOfLongNames) {
   GameTables tables;
@@ -384,8 +384,7 @@ TEST(ParserIndexTest, AgreesOnTablesOfLongNames) {
     tables.suffixes.push_back({letters(3), 1, 0, 0x7E, false});
   }
   const NameIndex names = buildNameIndex(tables);
-  ASSERT_FALSE(names.wideNext.empty());
-  ASSERT_TRUE(names.next.empty());
+  ASSERT_GT(names.fail.size(), 0xFFFFu);
   NameScan scan;
   for (int n = 0; n < 3000; ++n) {
     std::string line;

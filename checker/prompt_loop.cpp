@@ -181,7 +181,11 @@ bool composeAnswer(const std::string& line, CheckerRun* run,
 
 }  // namespace
 
-void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
+// The shortest cached answer that is written straight from the cache.
+constexpr std::size_t kStraightAnswerSize = 1024;
+
+void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch,
+                std::FILE* out) {
   // Everything below writes into storage kept from line to line, so that a
   // long batch of names makes no allocation per answer.
   lowerAscii(line);
@@ -190,7 +194,14 @@ void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch) {
   const std::string_view key = *line;
   CachedAnswer answer;
   if (findCachedAnswer(scratch->cache, key, &answer)) {
-    screenText += answer.screen;
+    // A long answer goes out straight from the cache, which saves a copy
+    // that costs more than the second write call; a short one is copied
+    // and goes out with the prompt.
+    if (screenText.empty() && answer.screen.size() >= kStraightAnswerSize) {
+      printText(out, answer.screen);
+    } else {
+      screenText += answer.screen;
+    }
     if (answer.logged) writeAnswer(run->log, answer.log, &screenText);
     return;
   }
@@ -228,7 +239,7 @@ int runPromptLoop(LineSource& source, std::FILE* out, CheckerRun* runOut) {
     // too, without the farewell.
     if (typed != TypedLine::kLine || line == "exit") break;
     try {
-      answerLine(&line, &run, &scratch);
+      answerLine(&line, &run, &scratch, out);
     } catch (const std::bad_alloc&) {
       screen = kLineTooLongMessage;
     }

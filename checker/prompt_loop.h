@@ -80,8 +80,12 @@ struct LineScratch {
 // scratch->screenText the parser's message (and, with line 8 on, a hint or
 // the closest name), or the answer's sections as the switches say, and
 // writes all three to the log. A line answered before is answered from
-// scratch->cache, and a new answer is stored there before the log's write.
-void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch);
+// scratch->cache, and a new answer is stored there before the log's write;
+// when scratch->screenText is empty, such an answer of 1 KB or more is
+// written to `out` straight from the cache (the same bytes, one copy
+// fewer).
+void answerLine(std::string* line, CheckerRun* run, LineScratch* scratch,
+                std::FILE* out);
 
 // Prompts and answers until "exit" or the end of input, then closes the log
 // and prints the farewell. Stops reading as soon as a write to `out` has

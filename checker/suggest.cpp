@@ -197,13 +197,19 @@ void readNames(const GameTables& tables, SuggestScratch& s) {
 // add up to the lengths.
 int letterCountBound(const LetterCounts& name, std::size_t nameSize,
                      const LetterCounts& part, std::size_t partSize) {
-  unsigned shared = 0;
-  // A byte-wide minimum, which compilers turn into vector code.
+  // As min(a, b) = (a + b - |a - b|) / 2 and the counts add up to the
+  // lengths, the bytes both hold are (nameSize + partSize - apart) / 2,
+  // where `apart` sums the counts' differences; the longer length less
+  // that is (|nameSize - partSize| + apart) / 2, an exact half as both
+  // terms have the parity of nameSize + partSize. The sum of absolute
+  // differences of bytes is a few vector instructions.
+  int apart = 0;
   for (std::size_t i = 0; i < name.size(); ++i) {
-    shared += std::min(name[i], part[i]);
+    apart += std::abs(static_cast<int>(name[i]) - static_cast<int>(part[i]));
   }
-  return static_cast<int>(std::max(nameSize, partSize)) -
-         static_cast<int>(shared);
+  const int gap =
+      std::abs(static_cast<int>(nameSize) - static_cast<int>(partSize));
+  return (gap + apart) / 2;
 }
 
 // The lookups of one typed line: its text and words, and each part's
@@ -351,15 +357,37 @@ int PartLookup::closestByLength(NameKind kind, std::string_view part, int bound,
     if (countBound < bound) passed.push_back({n->at, countBound});
   }
   // The best so far: its distance and its place in the table. A name
-  // before it in the table wins a tie.
+  // before it in the table wins a tie, whatever the order of the
+  // comparisons; those of the lowest bounds come first, so that the best
+  // is found early and the names whose bounds pass it are never compared.
+  if (passed.size() > 1) {
+    std::sort(passed.begin(), passed.end(),
+              [](const SuggestScratch::Candidate& a,
+                 const SuggestScratch::Candidate& b) {
+                return a.countBound != b.countBound
+                           ? a.countBound < b.countBound
+                           : a.at < b.at;
+              });
+  }
   int bestDistance = bound;
   std::uint32_t bestAt = UINT32_MAX;
+  bool bitsSet = false;  // s.partBits are the part's
   for (const SuggestScratch::Candidate& c : passed) {
+    if (c.countBound > bestDistance) break;  // and so are the rest
     const int limit =
         closest != nullptr && c.at < bestAt ? bestDistance : bestDistance - 1;
     if (c.countBound > limit) continue;
     const SuggestName& n = s.names[c.at];
-    const int distance = boundedAlignmentDistance(*n.name, part, limit, s.rows);
+    int distance = 0;
+    if (part.size() <= kMaxBitsPart) {
+      // One word per byte of the name, which the cells count.
+      if (!bitsSet) setPartBits(part, s.partBits);
+      bitsSet = true;
+      distance = bitsAlignmentDistance(*n.name, s.partBits, limit);
+      s.rows.cellsFilled += static_cast<std::int64_t>(n.name->size());
+    } else {
+      distance = boundedAlignmentDistance(*n.name, part, limit, s.rows);
+    }
     if (distance <= limit) {
       bestDistance = distance;
       bestAt = c.at;

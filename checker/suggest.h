@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "checker/alignment.h"
+#include "checker/alignment_bits.h"
 #include "checker/parser.h"
 #include "checker/tables.h"
 #include "checker/texts.h"
@@ -103,6 +104,8 @@ struct SuggestScratch {
   // The distance table of the last name compared; its cellsFilled counts
   // the cells of the last line.
   AlignmentRows rows;
+  // The bits of the part that the search by length compares names with.
+  PartBits partBits;
   bool overBudget = false;  // the last line ran out of kSuggestCellBudget
   std::string suggestion;
   // For the line 7 hint: a parse as the game shows names.
@@ -117,7 +120,9 @@ struct SuggestScratch {
 // With `shortNames` the base items' short names are candidates too, after
 // all full names. scratch->rows.cellsFilled tells the cells filled (by
 // the plain search when scratch->plainSearch, taken only when it
-// could run out of cells), scratch->overBudget whether it ran out. The
+// could run out of cells; the search by length, which compares parts of
+// up to 64 bytes a word per byte of the name, counts each word as a cell),
+// scratch->overBudget whether it ran out. The
 // scratch keeps the names it read of `tables` while they live unchanged.
 bool findClosestName(const GameTables& tables, bool shortNames,
                      std::string_view typed, SuggestScratch* scratch,

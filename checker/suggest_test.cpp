@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "checker/alignment_bits.h"
 #include "sample/sample_world.h"
 #include "tests/checker_world.h"
 
@@ -146,12 +147,20 @@ TEST(SuggestTest, AlignmentDistances) {
           << c.a << " / " << c.b << " within " << limit;
       EXPECT_EQ(expected, boundedAlignmentDistance(c.b, c.a, limit, rows))
           << c.b << " / " << c.a << " within " << limit;
+      PartBits bits;
+      setPartBits(c.b, bits);
+      EXPECT_EQ(expected, bitsAlignmentDistance(c.a, bits, limit))
+          << c.a << " / " << c.b << " within " << limit << " (bits)";
+      setPartBits(c.a, bits);
+      EXPECT_EQ(expected, bitsAlignmentDistance(c.b, bits, limit))
+          << c.b << " / " << c.a << " within " << limit << " (bits)";
     }
   }
 }
 
 // Fresh rows, and rows kept from call to call: parts repeat, names begin
-// alike and limits go up and down, so that kept rows are used and refused.
+// alike and limits go up and down, so that kept rows are used and refused;
+// the bit vectors agree too, up to parts of the word's 64 bytes.
 TEST(SuggestTest, BandedDistanceAgreesWithTheWholeTable) {
   uint64_t state = 7;
   auto next = [&](int count) {
@@ -160,6 +169,7 @@ TEST(SuggestTest, BandedDistanceAgreesWithTheWholeTable) {
   };
   const std::string parts[] = {"abcab", "bacbacbaca", "cc"};
   AlignmentRows kept;
+  PartBits bits;
   for (int round = 0; round < 3000; ++round) {
     std::string a, b;
     for (int i = next(12); i > 0; --i) a += static_cast<char>('a' + next(3));
@@ -175,6 +185,23 @@ TEST(SuggestTest, BandedDistanceAgreesWithTheWholeTable) {
         << a << " / " << b << " within " << limit;
     EXPECT_EQ(expected, boundedAlignmentDistance(a, b, limit, kept))
         << a << " / " << b << " within " << limit << " (rows kept)";
+    setPartBits(b, bits);
+    EXPECT_EQ(expected, bitsAlignmentDistance(a, bits, limit))
+        << a << " / " << b << " within " << limit << " (bits)";
+  }
+  for (int round = 0; round < 500; ++round) {
+    std::string a, b;
+    for (int i = 40 + next(30); i > 0; --i) {
+      a += static_cast<char>('a' + next(3));
+    }
+    for (int i = 40 + next(25); i > 0; --i) {
+      b += static_cast<char>('a' + next(3));
+    }
+    const int limit = next(30);
+    setPartBits(b, bits);
+    EXPECT_EQ(std::min(plainDistance(a, b), limit + 1),
+              bitsAlignmentDistance(a, bits, limit))
+        << a << " / " << b << " within " << limit << " (bits)";
   }
 }
 
