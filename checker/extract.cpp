@@ -91,7 +91,7 @@ bool extractGameTables(const Config& config, const VersionProfile& profile,
                  ItemRecord record =
                      readItemRecord(reader, layout.checkerItems, row);
                  BaseItemEntry entry;
-                 entry.name = lowered(std::move(record.name));
+                 entry.name = lowered(record.name);
                  entry.qlvl = record.qlvl;
                  entry.itemClass = itemClassOf(record.itemType);
                  entry.shortName = lowered(std::move(record.shortName));

@@ -84,7 +84,7 @@ TEST(NoAllocationTest, ASecondBatchOfAnswersAllocatesNothing) {
     for (const std::string& name : names) {
       line = name;
       scratch.screenText.clear();
-      answerLine(&line, &run, &scratch);
+      answerLine(&line, &run, &scratch, nullptr);
     }
     // The first pass grows the storage, which the count must see.
     const long made = allocations.load() - before;
